@@ -1,0 +1,2 @@
+#include "engine/core/log.h"
+int main() { engine::Log("Skyline"); }
