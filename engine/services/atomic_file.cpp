@@ -1,0 +1,81 @@
+#include "engine/services/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string Reason(std::string_view what, const std::filesystem::path& path) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+    while (!contents.empty()) {
+        ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Without this the rename itself may be lost on power failure, leaving the old file in place;
+// still "old or new", so a failure here is not reported.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+    std::filesystem::path folder = file.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            error = "cannot create " + folder.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason("cannot open", temporary);
+        return false;
+    }
+    bool ok = WriteAll(fd, contents);
+    if (!ok) {
+        error = Reason("cannot write", temporary);
+    } else if (::fsync(fd) != 0) {
+        ok = false;
+        error = Reason("cannot sync", temporary);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = Reason("cannot close", temporary);
+    }
+    if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ok = false;
+        error = Reason("cannot replace", file);
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+} // namespace engine

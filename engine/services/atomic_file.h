@@ -1,0 +1,15 @@
+// Replacing a file so that a crash or power loss at any moment leaves either the old contents or
+// the new ones, never a mix: write a temporary file beside it, fsync, rename over, fsync the folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Creates the parent folders as needed. On failure returns false with the reason in `error`; the
+// old file is untouched and the temporary file removed.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error);
+
+} // namespace engine

@@ -1,0 +1,32 @@
+// The game's one preference store, in the user data folder as "prefs.json". Opened on first use;
+// the app saves it when it quits.
+#pragma once
+
+#include "engine/services/preference_store.h"
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    PlayerPrefs() = delete;
+
+    [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
+    [[nodiscard]] static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    // Absent entries read as the empty string.
+    [[nodiscard]] static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    [[nodiscard]] static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static bool Save();
+
+    // Drops the entries in memory (unsaved changes are lost); the next call reads the store of the
+    // current user data folder afresh. For the app after --data-home, and for tests.
+    static void Reload();
+
+    [[nodiscard]] static PreferenceStore& Store();
+};
+
+} // namespace engine
