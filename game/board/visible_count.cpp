@@ -1,0 +1,20 @@
+#include "game/board/visible_count.h"
+
+namespace skyline::rules {
+
+std::optional<int> VisibleCount(std::span<const int> heights) {
+    int tallest = 0;
+    int count = 0;
+    for (const int height : heights) {
+        if (height <= 0) {
+            return std::nullopt;
+        }
+        if (height > tallest) {
+            ++count;
+            tallest = height;
+        }
+    }
+    return count;
+}
+
+} // namespace skyline::rules
