@@ -100,6 +100,11 @@ TEST(TableParser, TextThatIsNotJsonIsRefused) {
     }
 }
 
+TEST(TableParser, NumberBeyondEveryNumericRangeIsRefused) {
+    const auto error = RefusalOf(R"([{"id":1e400,"Theme":"T","Name":"N","SkyColor":"0","drectionTips":[]}])");
+    EXPECT_EQ(error.Fault(), SerializationFault::BadJson);
+}
+
 TEST(TableParser, NestingBeyondTheLimitIsRefusedNotACrash) {
     const size_t levels = 200000;
     const std::string deep = std::string(levels, '[') + std::string(levels, ']');
