@@ -59,11 +59,13 @@ ScopedLogSink::~ScopedLogSink() {
 }
 
 LogCapture::LogCapture()
-    : _sink([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); }) {}
+    : _sink([this](LogLevel level, const std::string& text) {
+          _lines.push_back({level, text});
+      }) {}
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
-                                          [level](const Line& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(_lines.begin(), _lines.end(), [level](const Line& l) { return l.level == level; }));
 }
 
 int LogCapture::CountContaining(LogLevel level, std::string_view fragment) const {

@@ -1,0 +1,50 @@
+// The headless backend: a runtime stepped by code with a fixed time step and input injected by a
+// script or a test. No window, no GPU, no sound card.
+#pragma once
+
+#include "engine/core/runtime.h"
+
+#include <glm/glm.hpp>
+
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class HeadlessWorld {
+public:
+    static constexpr float kDefaultDelta = 1.0f / 60.0f;
+
+    explicit HeadlessWorld(int screenWidth = 1080, int screenHeight = 2340);
+    ~HeadlessWorld();
+
+    [[nodiscard]] Runtime& GetRuntime() { return _runtime; }
+
+    // One frame: the queued input is applied (frame step 1), then the runtime runs the frame.
+    void Step(float deltaTime = kDefaultDelta);
+    void StepFrames(int frames, float deltaTime = kDefaultDelta);
+    // Steps until at least `seconds` of game time have passed.
+    void StepSeconds(double seconds, float deltaTime = kDefaultDelta);
+
+    // Input for the next frame, applied in the order given.
+    void PointerMove(glm::vec2 position);
+    void PointerDown(glm::vec2 position, int button = 0);
+    void PointerUp(int button = 0);
+    // Press, one frame, release, one frame: what a player's quick tap looks like.
+    void Tap(glm::vec2 position);
+
+private:
+    struct Move {
+        glm::vec2 position;
+    };
+    struct Down {
+        int button;
+    };
+    struct Up {
+        int button;
+    };
+    std::vector<std::variant<Move, Down, Up>> _queued;
+    Runtime _runtime;
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+// Component: behaviour attached to a GameObject. The runtime calls the lifecycle hooks from one
+// place (engine/core/lifecycle.cpp), in the frame order of engine/core/runtime.h.
+#pragma once
+
+#include "engine/core/fields.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+
+#include <memory>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component();
+    // A copy belongs to no object yet and has run no lifecycle hook.
+    Component(const Component& other);
+    ~Component() override;
+
+    [[nodiscard]] GameObject* GetGameObject() const { return _gameObject; }
+    [[nodiscard]] Transform* GetTransform() const;
+
+    [[nodiscard]] bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and past Awake.
+    [[nodiscard]] bool IsActiveAndEnabled() const { return _lifecycleEnabled; }
+
+    template <class T> [[nodiscard]] T* GetComponent() const;
+
+    // Starts a timed sequence owned by this component. It runs at once up to its first wait and
+    // ends when this component's object is deactivated or destroyed. Refused (with a log line)
+    // on an inactive object.
+    SequenceHandle StartCoroutine(Sequence sequence);
+    void StopCoroutine(SequenceHandle handle);
+    void StopAllCoroutines();
+
+    // Declares the fields once, for Instantiate's reference remapping, lookup and dumps.
+    virtual void Fields(FieldVisitor& visit) { (void)visit; }
+
+    // Copy of this component for Instantiate; set by AddComponent from the concrete type's copy
+    // constructor, so every component type is copyable without writing a clone by hand.
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnGUI() {}
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class Runtime;
+    friend class SequenceScheduler;
+    friend class Instantiation;
+
+    GameObject* _gameObject = nullptr;
+    Cloner _cloner = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _lifecycleEnabled = false; // OnEnable called, OnDisable not yet
+    bool _started = false;
+    bool _destroying = false;
+    bool _receivesUpdates = true;
+    int _updateIndex = -1;     // slot in the runtime's update list, -1 when not in it
+    int _runningSequences = 0; // lets deactivation skip the scheduler scan when zero
+};
+
+} // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/core/lifecycle.h"
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+Lifecycle::Suspension::Suspension() {
+    if (Runtime* rt = Runtime::TryCurrent()) {
+        ++rt->_lifecycleSuspended;
+    }
+}
+
+Lifecycle::Suspension::~Suspension() {
+    if (Runtime* rt = Runtime::TryCurrent()) {
+        --rt->_lifecycleSuspended;
+    }
+}
+
+bool Lifecycle::CanRun(const GameObject& object) {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt && rt->_lifecycleSuspended == 0 && object._scene && object._scene->IsRunning() &&
+           object._activeInHierarchy && !object._destroying;
+}
+
+void Lifecycle::Attached(Component& component) {
+    GameObject& object = *component._gameObject;
+    Runtime* rt = Runtime::TryCurrent();
+    if (rt && object._scene && object._scene->IsRunning() && component._receivesUpdates &&
+        component._updateIndex < 0) {
+        component._updateIndex = static_cast<int>(rt->_updateList.size());
+        rt->_updateList.push_back(&component);
+    }
+    Refresh(component);
+}
+
+void Lifecycle::Refresh(Component& c) {
+    GameObject& object = *c._gameObject;
+    bool canRun = CanRun(object) && !c._destroying;
+    if (canRun && !c._awake) {
+        c._awake = true;
+        c.Awake();
+        // Awake may have disabled, deactivated or destroyed what it runs on.
+        canRun = CanRun(object) && !c._destroying;
+    }
+    bool shouldBeEnabled = canRun && c._awake && c._enabled;
+    if (shouldBeEnabled && !c._lifecycleEnabled) {
+        c._lifecycleEnabled = true;
+        if (!c._started) {
+            Runtime::Current()._pendingStart.emplace_back(&c);
+        }
+        c.OnEnable();
+    } else if (!shouldBeEnabled && c._lifecycleEnabled) {
+        c._lifecycleEnabled = false;
+        c.OnDisable();
+    }
+}
+
+void Lifecycle::SetActivityRecursive(GameObject& object, bool parentActive) {
+    bool active = object._activeSelf && parentActive;
+    bool changed = active != object._activeInHierarchy;
+    object._activeInHierarchy = active;
+    if (changed && !active) {
+        if (Runtime* rt = Runtime::TryCurrent()) {
+            rt->Sequences().StopOwnedBy(object);
+        }
+    }
+    if (changed) {
+        // Index loop: a hook may add components to this object.
+        for (std::size_t i = 0; i < object._components.size(); ++i) {
+            Refresh(*object._components[i]);
+        }
+    }
+    auto children = object._transform->Children();
+    for (Transform* child : children) {
+        SetActivityRecursive(*child->GetGameObject(), active);
+    }
+}
+
+void Lifecycle::HierarchyChanged(GameObject& object) {
+    Transform* parent = object._transform->Parent();
+    SetActivityRecursive(object, parent ? parent->GetGameObject()->_activeInHierarchy : true);
+}
+
+void Lifecycle::WakeObject(GameObject& object) {
+    Ref<GameObject> alive(&object);
+    for (std::size_t i = 0; i < object._components.size() && alive; ++i) {
+        Refresh(*object._components[i]);
+    }
+}
+
+void Lifecycle::WakeHierarchy(GameObject& object) {
+    Ref<GameObject> alive(&object);
+    WakeObject(object);
+    if (!alive) {
+        return;
+    }
+    std::vector<Ref<Transform>> children(object._transform->Children().begin(),
+                                         object._transform->Children().end());
+    for (auto& child : children) {
+        if (Transform* t = child.Get()) {
+            WakeHierarchy(*t->GetGameObject());
+        }
+    }
+}
+
+void Lifecycle::DestroyImmediate(Component& c) {
+    if (c._destroying) {
+        return;
+    }
+    c._destroying = true;
+    if (c._lifecycleEnabled) {
+        c._lifecycleEnabled = false;
+        c.OnDisable();
+    }
+    if (c._awake) {
+        c.OnDestroy();
+    }
+    if (Runtime* rt = Runtime::TryCurrent()) {
+        rt->Sequences().StopOwnedBy(c);
+    }
+    GameObject& object = *c._gameObject;
+    if (!object._destroying) {
+        std::erase_if(object._components,
+                      [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    }
+}
+
+void Lifecycle::DestroyImmediate(GameObject& object) {
+    if (object._destroying) {
+        return;
+    }
+    object._destroying = true;
+    // Children first, so a parent's OnDestroy still finds its own components but no children.
+    std::vector<Ref<Transform>> children(object._transform->Children().begin(),
+                                         object._transform->Children().end());
+    for (auto& child : children) {
+        if (Transform* t = child.Get()) {
+            DestroyImmediate(*t->GetGameObject());
+        }
+    }
+    for (std::size_t i = object._components.size(); i-- > 0;) {
+        Component& c = *object._components[i];
+        if (c._destroying) {
+            continue;
+        }
+        c._destroying = true;
+        if (c._lifecycleEnabled) {
+            c._lifecycleEnabled = false;
+            c.OnDisable();
+        }
+        if (c._awake) {
+            c.OnDestroy();
+        }
+    }
+    if (Runtime* rt = Runtime::TryCurrent()) {
+        rt->Sequences().StopOwnedBy(object);
+    }
+    object._transform->DetachFromParent();
+    if (Scene* scene = object._scene) {
+        scene->Release(&object); // deletes it
+    }
+}
+
+} // namespace engine

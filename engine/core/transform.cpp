@@ -1,0 +1,272 @@
+#include "engine/core/transform.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0) {
+        d += 360.0f;
+    }
+    // fmod of a value a hair below 360 can round up to exactly 360
+    return d >= 360.0f ? 0.0f : d;
+}
+
+} // namespace
+
+glm::quat EulerToQuat(glm::vec3 d) {
+    glm::vec3 r = glm::radians(d);
+    glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);
+}
+
+glm::vec3 QuatToEuler(glm::quat q) {
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // m[col][row]; the rotation is Ry * Rx * Rz
+    float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y;
+    float z;
+    if (std::abs(sx) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: yaw and roll turn about the same axis; keep it all in yaw.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+    return {Wrap360(deg.x), Wrap360(deg.y), Wrap360(deg.z)};
+}
+
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    if (glm::length(forward) < 1e-6f) {
+        return glm::quat(1, 0, 0, 0);
+    }
+    glm::vec3 f = glm::normalize(forward);
+    glm::vec3 right = glm::cross(up, f);
+    if (glm::length(right) < 1e-6f) {
+        // up is parallel to forward: any perpendicular up will do
+        right = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);
+    }
+    right = glm::normalize(right);
+    glm::vec3 u = glm::cross(f, right);
+    return glm::normalize(glm::quat_cast(glm::mat3(right, u, f)));
+}
+
+Transform::Transform(const Transform& other)
+    : Component(other), _localPosition(other._localPosition), _localRotation(other._localRotation),
+      _localScale(other._localScale) {}
+
+Transform::~Transform() {
+    for (Transform* child : _children) {
+        child->_parent = nullptr;
+    }
+    _children.clear();
+    DetachFromParent();
+}
+
+void Transform::DetachFromParent() {
+    if (_parent) {
+        std::erase(_parent->_children, this);
+        _parent = nullptr;
+    }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) {
+        return;
+    }
+    if (parent && (parent == this || parent->IsChildOf(this))) {
+        LogError("SetParent: '" + GetGameObject()->Name() + "' cannot be parented under its own descendant");
+        return;
+    }
+    GameObject& object = *GetGameObject();
+    Scene* from = object.GetScene();
+    Scene* to = parent ? parent->GetGameObject()->GetScene() : from;
+    if (from && to && from != to && from->IsRunning() != to->IsRunning()) {
+        LogError("SetParent: '" + object.Name() +
+                 "' cannot move between a template store and a running scene");
+        return;
+    }
+    glm::vec3 worldPos = Position();
+    glm::quat worldRot = Rotation();
+    glm::vec3 worldScale = LossyScale();
+
+    DetachFromParent();
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(this);
+    }
+    if (from && to && from != to) {
+        to->AdoptHierarchy(object, *from);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+        auto safeDiv = [](float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; };
+        _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)};
+    }
+    Lifecycle::HierarchyChanged(object);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        LogError("Transform child out of bounds: " + std::to_string(index));
+        return nullptr;
+    }
+    return _children[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) {
+        return 0;
+    }
+    auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) {
+        return;
+    }
+    auto& siblings = _parent->_children;
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(ChildCount() + (_parent ? _parent->ChildCount() : 0)); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty() && current) {
+        std::size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (Transform* child : current->_children) {
+            if (child->GetGameObject()->Name() == name) {
+                next = child;
+                break;
+            }
+        }
+        current = next;
+    }
+    return const_cast<Transform*>(current == this ? nullptr : current);
+}
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->_parent) {
+        t = t->_parent;
+    }
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->_parent) {
+        if (t == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = EulerToQuat(degrees); }
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(glm::mat4(1.0f), _localScale);
+    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+glm::vec3 Transform::Position() const {
+    return _parent ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f))
+                   : _localPosition;
+}
+
+void Transform::SetPosition(glm::vec3 p) {
+    _localPosition = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+}
+
+glm::quat Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(glm::quat q) {
+    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+}
+
+glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+
+glm::vec3 Transform::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return Rotation() * local; }
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
+    return glm::inverse(Rotation()) * world;
+}
+
+glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::Translate(glm::vec3 offset, Space relativeTo) {
+    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees, Space relativeTo) {
+    glm::quat delta = EulerToQuat(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        _localRotation = glm::normalize(_localRotation * delta);
+    } else {
+        SetRotation(delta * Rotation());
+    }
+}
+
+void Transform::Rotate(glm::vec3 axis, float degrees, Space relativeTo) {
+    glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    if (relativeTo == Space::Self) {
+        _localRotation = glm::normalize(_localRotation * delta);
+    } else {
+        SetRotation(delta * Rotation());
+    }
+}
+
+void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+    SetRotation(LookRotation(worldTarget - Position(), worldUp));
+}
+
+void Transform::LookAt(const Transform& target, glm::vec3 worldUp) { LookAt(target.Position(), worldUp); }
+
+} // namespace engine

@@ -1,0 +1,98 @@
+// Transform: placement of a GameObject and its place in the hierarchy (parent, ordered children).
+// World space is right-handed with +y up; a positive yaw turns +z towards +x. Euler angles are
+// degrees applied as roll (z), then pitch (x), then yaw (y).
+#pragma once
+
+#include "engine/core/component.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+    ~Transform() override;
+
+    // Hierarchy
+    [[nodiscard]] Transform* Parent() const { return _parent; }
+    // Reparents; with worldPositionStays the world placement is kept, otherwise the local one.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] int ChildCount() const { return static_cast<int>(_children.size()); }
+    [[nodiscard]] Transform* GetChild(int index) const;
+    [[nodiscard]] const std::vector<Transform*>& Children() const { return _children; }
+    [[nodiscard]] int GetSiblingIndex() const;
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    void SetSiblingIndex(int index);
+    // A direct child by name, or a descendant by a slash-separated path ("Board/Row0/Cell").
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] Transform* Root();
+    [[nodiscard]] bool IsChildOf(const Transform* ancestor) const;
+
+    // Local placement
+    [[nodiscard]] glm::vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    [[nodiscard]] glm::quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    [[nodiscard]] glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(glm::vec3 degrees);
+    [[nodiscard]] glm::vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+
+    // World placement
+    [[nodiscard]] glm::vec3 Position() const;
+    void SetPosition(glm::vec3 p);
+    [[nodiscard]] glm::quat Rotation() const;
+    void SetRotation(glm::quat q);
+    [[nodiscard]] glm::vec3 EulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+    [[nodiscard]] glm::vec3 LossyScale() const;
+
+    [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
+    [[nodiscard]] glm::mat4 WorldToLocalMatrix() const;
+    [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const;
+    [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    [[nodiscard]] glm::vec3 TransformDirection(glm::vec3 local) const;
+    [[nodiscard]] glm::vec3 InverseTransformDirection(glm::vec3 world) const;
+
+    [[nodiscard]] glm::vec3 Forward() const; // +z
+    [[nodiscard]] glm::vec3 Right() const;   // +x
+    [[nodiscard]] glm::vec3 Up() const;      // +y
+
+    void Translate(glm::vec3 offset, Space relativeTo = Space::Self);
+    void Rotate(glm::vec3 eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(glm::vec3 axis, float degrees, Space relativeTo = Space::Self);
+    // Turns +z towards the target, keeping +y as close to worldUp as it can.
+    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
+    void LookAt(const Transform& target, glm::vec3 worldUp = {0, 1, 0});
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Instantiation;
+    friend class Lifecycle;
+
+    void DetachFromParent();
+
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+// Rotation from Euler degrees (roll z, then pitch x, then yaw y) and back; angles out lie in [0, 360).
+[[nodiscard]] glm::quat EulerToQuat(glm::vec3 degrees);
+[[nodiscard]] glm::vec3 QuatToEuler(glm::quat q);
+// A rotation whose +z is forward and whose +y is as close to up as it can be.
+[[nodiscard]] glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
+
+} // namespace engine

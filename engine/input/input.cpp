@@ -1,0 +1,83 @@
+#include "engine/input/input.h"
+
+#include "engine/core/log.h"
+
+#include <set>
+#include <string>
+
+namespace engine {
+namespace {
+
+struct ButtonState {
+    bool down = false;
+    bool up = false;
+    bool held = false;
+};
+
+struct PointerState {
+    std::array<ButtonState, InputState::kButtons> buttons{};
+    glm::vec2 position{0.0f};
+    glm::vec2 frameStart{0.0f}; // position when the frame began, for the movement axes
+};
+
+PointerState& State() {
+    static PointerState state;
+    return state;
+}
+
+bool ValidButton(int button) { return button >= 0 && button < InputState::kButtons; }
+
+} // namespace
+
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().buttons[button].down; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().buttons[button].up; }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && State().buttons[button].held; }
+glm::vec2 Input::MousePosition() { return State().position; }
+
+float Input::GetAxis(std::string_view name) {
+    constexpr float kAxisScale = 0.1f;
+    const PointerState& s = State();
+    if (name == "Mouse X") {
+        return (s.position.x - s.frameStart.x) * kAxisScale;
+    }
+    if (name == "Mouse Y") {
+        return (s.position.y - s.frameStart.y) * kAxisScale;
+    }
+    static std::set<std::string, std::less<>> warned;
+    if (!warned.contains(name)) {
+        warned.emplace(name);
+        LogWarning("Input axis '" + std::string(name) + "' is not set up; it reads 0");
+    }
+    return 0.0f;
+}
+
+void InputState::BeginFrame() {
+    PointerState& s = State();
+    for (auto& b : s.buttons) {
+        b.down = b.up = false;
+    }
+    s.frameStart = s.position;
+}
+
+void InputState::SetPointerPosition(glm::vec2 position) { State().position = position; }
+
+void InputState::PressButton(int button) {
+    if (ValidButton(button)) {
+        auto& b = State().buttons[button];
+        b.down = b.held = true;
+    }
+}
+
+void InputState::ReleaseButton(int button) {
+    if (ValidButton(button)) {
+        auto& b = State().buttons[button];
+        if (b.held) {
+            b.up = true;
+        }
+        b.held = false;
+    }
+}
+
+void InputState::Reset() { State() = PointerState{}; }
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/backend/headless/headless_world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "support/recorder.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using testing_support::AddRecorder;
+using testing_support::Journal;
+
+namespace {
+
+class Marker : public Component {};
+
+struct SceneWorld : ::testing::Test {
+    Journal journal; // outlives the world, whose teardown still writes to it
+    HeadlessWorld world;
+    SceneManager& scenes = world.GetRuntime().Scenes();
+
+    void SetUp() override {
+        scenes.RegisterScene("One", [this](Scene& s) {
+            AddRecorder(s.CreateGameObject("first"), journal, "one.first");
+            AddRecorder(s.CreateGameObject("second"), journal, "one.second");
+        });
+        scenes.RegisterScene(
+            "Two", [this](Scene& s) { AddRecorder(s.CreateGameObject("only"), journal, "two.only"); });
+    }
+};
+
+} // namespace
+
+TEST_F(SceneWorld, BuildingASceneWakesItsObjectsInCreationOrderAfterTheBuilder) {
+    scenes.LoadSceneNow("One");
+    EXPECT_EQ(journal,
+              (Journal{"one.first.Awake", "one.first.OnEnable", "one.second.Awake", "one.second.OnEnable"}));
+    EXPECT_EQ(scenes.SceneNames(), (std::vector<std::string>{"One", "Two"}));
+}
+
+TEST_F(SceneWorld, SwitchKeepsTheSurvivorAndDestroysTheRestAtTheEndOfTheFrame) {
+    scenes.LoadSceneNow("One");
+    auto* survivor = CreateGameObject("survivor");
+    survivor->AddComponent<Marker>();
+    DontDestroyOnLoad(survivor);
+    Ref<GameObject> survivorRef(survivor);
+    Ref<GameObject> first(scenes.ActiveScene().RootObjects()[0]);
+    world.Step();
+    journal.clear();
+
+    scenes.LoadScene("Two");
+    EXPECT_TRUE(first) << "LoadScene completes at the end of the frame";
+    world.Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(survivorRef);
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Two");
+    EXPECT_NE(FindObjectOfType<Marker>(), nullptr) << "find-by-type covers the surviving objects";
+    // The old scene's Update ran in its last frame, then it went before the new scene woke.
+    Journal expected{"one.first.Update",      "one.second.Update",    "one.first.LateUpdate",
+                     "one.second.LateUpdate", "one.first.OnDisable",  "one.first.OnDestroy",
+                     "one.second.OnDisable",  "one.second.OnDestroy", "two.only.Awake",
+                     "two.only.OnEnable"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(SceneWorld, AsyncLoadCompletesOneFrameLaterThanAPlainLoad) {
+    scenes.LoadSceneNow("One");
+    auto op = scenes.LoadSceneAsync("Two");
+    world.Step();
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(scenes.ActiveScene().Name(), "One");
+    world.Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Two");
+}
+
+TEST_F(SceneWorld, UnknownSceneNameIsLoggedAndTheSceneStays) {
+    scenes.LoadSceneNow("One");
+    LogCapture log;
+    ScopedQuietLog quiet;
+    scenes.LoadScene("Nowhere");
+    world.Step();
+    EXPECT_EQ(scenes.ActiveScene().Name(), "One");
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "Nowhere"), 1);
+}
+
+TEST_F(SceneWorld, NothingLeaksAcrossSceneChanges) {
+    scenes.LoadSceneNow("One");
+    world.Step();
+    int before = LiveObjectCount();
+    for (int i = 0; i < 3; ++i) {
+        scenes.LoadScene("Two");
+        world.Step();
+        scenes.LoadScene("One");
+        world.Step();
+    }
+    EXPECT_EQ(LiveObjectCount(), before);
+}

@@ -1,0 +1,106 @@
+#include "engine/backend/headless/headless_world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct TransformWorld : ::testing::Test {
+    HeadlessWorld world;
+};
+
+} // namespace
+
+TEST_F(TransformWorld, PositiveYawTurnsForwardTowardsPlusX) {
+    auto* t = CreateGameObject("t")->GetTransform();
+    t->SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(t->Forward(), {1, 0, 0});
+    ExpectNear(t->Right(), {0, 0, -1});
+}
+
+TEST_F(TransformWorld, EulerAnglesRoundTrip) {
+    for (glm::vec3 e :
+         {glm::vec3(30, 45, 60), glm::vec3(0, 350, 0), glm::vec3(80, 10, 200), glm::vec3(300, 0, 15)}) {
+        ExpectNear(QuatToEuler(EulerToQuat(e)), e, 1e-2f);
+    }
+}
+
+TEST_F(TransformWorld, SetParentKeepsWorldPlacementOrLocalPlacementAsAsked) {
+    auto* parent = CreateGameObject("p")->GetTransform();
+    parent->SetLocalPosition({5, 0, 0});
+    parent->SetLocalEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+
+    auto* kept = CreateGameObject("kept")->GetTransform();
+    kept->SetLocalPosition({1, 2, 3});
+    kept->SetParent(parent, true);
+    ExpectNear(kept->Position(), {1, 2, 3});
+    ExpectNear(kept->LossyScale(), {1, 1, 1});
+
+    auto* local = CreateGameObject("local")->GetTransform();
+    local->SetLocalPosition({1, 0, 0});
+    local->SetParent(parent, false);
+    ExpectNear(local->LocalPosition(), {1, 0, 0});
+    // yaw 90 takes local +x to world -z, scaled by 2
+    ExpectNear(local->Position(), {5, 0, -2});
+    ExpectNear(parent->InverseTransformPoint(local->Position()), {1, 0, 0});
+}
+
+TEST_F(TransformWorld, FindWalksSlashSeparatedPathsAndSiblingOrderCanChange) {
+    auto* root = CreateGameObject("root")->GetTransform();
+    auto* a = CreateGameObject("a", root)->GetTransform();
+    auto* b = CreateGameObject("b", root)->GetTransform();
+    auto* leaf = CreateGameObject("leaf", a)->GetTransform();
+    EXPECT_EQ(root->Find("a/leaf"), leaf);
+    EXPECT_EQ(root->Find("b"), b);
+    EXPECT_EQ(root->Find("a/missing"), nullptr);
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->GetChild(0), b);
+    EXPECT_EQ(root->GetChild(1), a);
+}
+
+TEST_F(TransformWorld, ParentingUnderAnInactiveHolderDeactivatesInHierarchy) {
+    auto* holder = CreateGameObject("holder");
+    holder->SetActive(false);
+    auto* piece = CreateGameObject("piece");
+    piece->GetTransform()->SetParent(holder->GetTransform(), false);
+    EXPECT_FALSE(piece->ActiveInHierarchy());
+    piece->GetTransform()->SetParent(nullptr, false);
+    EXPECT_TRUE(piece->ActiveInHierarchy());
+}
+
+TEST_F(TransformWorld, LookAtAndRotateInWorldAndSelfSpace) {
+    auto* t = CreateGameObject("eye")->GetTransform();
+    t->SetPosition({0, 0, 0});
+    t->LookAt(glm::vec3(0, 0, -5));
+    ExpectNear(t->Forward(), {0, 0, -1});
+    ExpectNear(t->Up(), {0, 1, 0});
+
+    auto* pivot = CreateGameObject("pivot")->GetTransform();
+    pivot->SetLocalEulerAngles({0, 90, 0});
+    pivot->Rotate({90, 0, 0}, Space::World); // pitch about world x
+    ExpectNear(pivot->Forward(), {1, 0, 0}); // forward (+x) lies on the world x axis: unchanged
+    pivot->SetLocalEulerAngles({0, 90, 0});
+    pivot->Rotate({90, 0, 0}, Space::Self); // pitch about its own x (world -z)
+    ExpectNear(pivot->Forward(), {0, -1, 0});
+}
+
+TEST_F(TransformWorld, ParentingUnderItsOwnDescendantIsRefused) {
+    auto* a = CreateGameObject("a")->GetTransform();
+    auto* b = CreateGameObject("b", a)->GetTransform();
+    ScopedQuietLog quiet;
+    a->SetParent(b);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(b->Parent(), a);
+}
