@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
+#include "engine/services/json_text.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -13,25 +13,14 @@
 namespace engine {
 namespace {
 
-// Floats are kept as 32-bit numbers in the JSON tree so that they are written in their shortest
-// form ("0.1", not "0.10000000149011612") and read back bit for bit.
+// Floats are read as 32-bit numbers so that the shortest text the writer gives ("0.1") reads back
+// bit for bit.
 using PrefsJson =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr int FormatVersion = 1;
 
-// JSON has no NaN or infinity; without these names they would be written as null and the next
-// start would find the file corrupt.
-PrefsJson EncodeFloat(float value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    return value;
-}
-
+// JSON has no NaN or infinity: the writer names them (json_text.h).
 bool DecodeFloat(const PrefsJson& node, float& out) {
     if (node.is_number()) {
         out = node.get<float>();
@@ -175,23 +164,33 @@ void PreferenceStore::DeleteAll() {
     _entries.clear();
 }
 
+// Written by hand rather than through a JSON tree: at a few hundred entries the tree and its
+// serialiser cost several times the save budget. One entry per line keeps the file easy to read.
 bool PreferenceStore::Save() const {
-    PrefsJson entries = PrefsJson::object();
+    std::string text = "{\n  \"version\": " + std::to_string(FormatVersion) + ",\n  \"entries\": {";
+    std::size_t expected = text.size() + 16;
     for (const auto& [key, value] : _entries) {
-        PrefsJson entry;
-        if (const int* i = std::get_if<int>(&value)) {
-            entry = {{"type", "int"}, {"value", *i}};
-        } else if (const float* f = std::get_if<float>(&value)) {
-            entry = {{"type", "float"}, {"value", EncodeFloat(*f)}};
-        } else {
-            entry = {{"type", "string"}, {"value", std::get<std::string>(value)}};
-        }
-        entries[key] = std::move(entry);
+        const auto* str = std::get_if<std::string>(&value);
+        expected += key.size() + (str ? str->size() : 16) + 48;
     }
-    PrefsJson root = {{"version", FormatVersion}, {"entries", std::move(entries)}};
-    // Text that is not UTF-8 cannot go into JSON as it is; it is written with replacement
-    // characters rather than making the save throw.
-    std::string text = root.dump(2, ' ', false, PrefsJson::error_handler_t::replace) + "\n";
+    text.reserve(expected);
+    const char* separator = "\n    ";
+    for (const auto& [key, value] : _entries) {
+        text += separator;
+        separator = ",\n    ";
+        AppendJsonString(text, key);
+        if (const int* i = std::get_if<int>(&value)) {
+            text += ": {\"type\": \"int\", \"value\": " + std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            text += ": {\"type\": \"float\", \"value\": ";
+            AppendJsonFloat(text, *f);
+        } else {
+            text += ": {\"type\": \"string\", \"value\": ";
+            AppendJsonString(text, std::get<std::string>(value));
+        }
+        text += '}';
+    }
+    text += "\n  }\n}\n";
     std::string error;
     if (!WriteFileAtomically(_file, text, error)) {
         LogError("PlayerPrefs: could not save: " + error);
