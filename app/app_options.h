@@ -1,0 +1,39 @@
+// The game's command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skyline {
+
+struct SafeAreaOption {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct AppOptions {
+    bool headless = false;
+    bool showHelp = false;
+    int windowWidth = 540; // a phone's 1080 x 2340 at half size
+    int windowHeight = 1170;
+    bool fullscreen = false;
+    bool debugOverlay = false;
+    std::optional<std::filesystem::path> screenshot;
+    int frames = 0; // with --screenshot or --headless: frames to run before exiting (0: until quit)
+    std::optional<std::filesystem::path> dataHome;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<uint32_t> seed;
+    std::optional<SafeAreaOption> safeArea;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error; // empty when the command line was understood
+};
+
+[[nodiscard]] ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
+[[nodiscard]] std::string AppUsage();
+
+} // namespace skyline
