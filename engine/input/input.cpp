@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,7 +19,8 @@ struct ButtonState {
 struct PointerState {
     std::array<ButtonState, InputState::kButtons> buttons{};
     glm::vec2 position{0.0f};
-    glm::vec2 frameStart{0.0f}; // position when the frame began, for the movement axes
+    glm::vec2 frameStart{0.0f};        // where this frame's movement is measured from
+    std::optional<long> primaryFinger; // the finger that is button 0 while it is down
 };
 
 PointerState& State() {
@@ -25,7 +28,17 @@ PointerState& State() {
     return state;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < InputState::kButtons; }
+bool ValidButton(int button) {
+    if (button >= 0 && button < InputState::kButtons) {
+        return true;
+    }
+    static std::set<int> warned;
+    if (warned.insert(button).second) {
+        LogWarning("Input: there is no pointer button " + std::to_string(button) + " (buttons are 0 to " +
+                   std::to_string(InputState::kButtons - 1) + "); it reads as not pressed");
+    }
+    return false;
+}
 
 } // namespace
 
@@ -75,6 +88,30 @@ void InputState::ReleaseButton(int button) {
             b.up = true;
         }
         b.held = false;
+    }
+}
+
+void InputState::FingerDown(long fingerId, glm::vec2 position) {
+    PointerState& s = State();
+    if (s.primaryFinger) {
+        return;
+    }
+    s.primaryFinger = fingerId;
+    s.position = s.frameStart = position;
+    PressButton(0);
+}
+
+void InputState::FingerMove(long fingerId, glm::vec2 position) {
+    if (State().primaryFinger == fingerId) {
+        SetPointerPosition(position);
+    }
+}
+
+void InputState::FingerUp(long fingerId) {
+    PointerState& s = State();
+    if (s.primaryFinger == fingerId) {
+        s.primaryFinger.reset();
+        ReleaseButton(0);
     }
 }
 

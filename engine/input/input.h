@@ -1,18 +1,18 @@
 // Pointer input as game code reads it. Positions are pixels from the bottom-left corner, y up.
-// A finger on a touch screen is button 0. The backend writes the state once per frame, before
-// the frame runs (frame step 1), through InputState.
+// The backend writes the state once per frame, before the frame runs (frame step 1), through
+// InputState; game code only reads it through Input.
 #pragma once
 
 #include <glm/glm.hpp>
 
-#include <array>
 #include <string_view>
 
 namespace engine {
 
 class Input {
 public:
-    // Went down during this frame / went up during this frame / is held now.
+    // Went down during this frame / went up during this frame / is held now. Buttons are 0..2
+    // (0 primary, 1 secondary, 2 middle); any other number reads false, with one warning line.
     [[nodiscard]] static bool GetMouseButtonDown(int button);
     [[nodiscard]] static bool GetMouseButtonUp(int button);
     [[nodiscard]] static bool GetMouseButton(int button);
@@ -23,6 +23,12 @@ public:
 };
 
 // The writable side of Input, for backends and test worlds.
+//
+// Touch: the first finger to touch the screen is pointer button 0 until it lifts; fingers that
+// touch while it is down are ignored. A finger lands where it likes, so the movement axes start
+// from the landing point instead of reporting the jump from the last position as a drag. A backend
+// that feeds fingers here must not also feed the mouse events its platform synthesises from them
+// (SDL: SDL_HINT_TOUCH_MOUSE_EVENTS "0", or skip events whose `which` is SDL_TOUCH_MOUSEID).
 class InputState {
 public:
     static constexpr int kButtons = 3;
@@ -32,7 +38,12 @@ public:
     static void SetPointerPosition(glm::vec2 position);
     static void PressButton(int button);
     static void ReleaseButton(int button);
-    // Back to no button held, pointer at the origin (a new runtime).
+
+    static void FingerDown(long fingerId, glm::vec2 position);
+    static void FingerMove(long fingerId, glm::vec2 position);
+    static void FingerUp(long fingerId);
+
+    // Back to no button held, no finger down, pointer at the origin (a new runtime).
     static void Reset();
 };
 

@@ -1,34 +1,80 @@
 #include "engine/input/screen.h"
 
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
 
 namespace engine {
 namespace {
+
 struct ScreenState {
     int width = 1080;
     int height = 2340;
     std::optional<Rect> safeArea;
+    bool warnedOffScreen = false; // for the area set last
 };
+
 ScreenState& State() {
     static ScreenState state;
     return state;
 }
+
+std::string Describe(const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+           std::to_string(r.height);
+}
+
 } // namespace
 
 int Screen::Width() { return State().width; }
 int Screen::Height() { return State().height; }
 
 Rect Screen::SafeArea() {
-    const ScreenState& s = State();
-    return s.safeArea.value_or(Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+    ScreenState& s = State();
+    const Rect whole{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    if (!s.safeArea) {
+        return whole;
+    }
+    const Rect& a = *s.safeArea;
+    const glm::vec2 lo = glm::max(a.Min(), whole.Min());
+    const glm::vec2 hi = glm::min(a.Max(), whole.Max());
+    if (hi.x <= lo.x || hi.y <= lo.y) {
+        if (!s.warnedOffScreen) {
+            s.warnedOffScreen = true;
+            LogWarning("Screen: the safe area " + Describe(a) + " lies off the " + std::to_string(s.width) +
+                       "x" + std::to_string(s.height) + " screen; using the whole screen");
+        }
+        return whole;
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
     State().width = width;
     State().height = height;
 }
 
-void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
-void Screen::ClearSafeArea() { State().safeArea.reset(); }
+void Screen::SetSafeArea(const Rect& area) {
+    const bool finite = std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) &&
+                        std::isfinite(area.height);
+    if (!finite || area.width <= 0 || area.height <= 0) {
+        LogWarning("Screen: a safe area needs a positive width and height, got " + Describe(area) +
+                   "; keeping the previous one");
+        return;
+    }
+    State().safeArea = area;
+    State().warnedOffScreen = false;
+}
+
+void Screen::ClearSafeArea() {
+    State().safeArea.reset();
+    State().warnedOffScreen = false;
+}
 
 } // namespace engine
