@@ -1,0 +1,104 @@
+#include "engine/backend/headless/headless_world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/overlay/headless_overlay.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using Item = HeadlessOverlay::Item;
+
+namespace {
+
+// A debug panel in the style game code writes: a label and a button that counts its presses.
+class DebugPanel : public Component {
+public:
+    int presses = 0;
+    int guiCalls = 0;
+
+protected:
+    void OnGUI() override {
+        ++guiCalls;
+        GUI::Label("Frame " + std::to_string(Time::FrameCount()));
+        if (GUI::Button("Change")) {
+            ++presses;
+        }
+    }
+};
+
+} // namespace
+
+TEST(Overlay, RecordsWhatEachFrameDrewInOrder) {
+    HeadlessWorld world;
+    HeadlessOverlay overlay(world.GetRuntime());
+    CreateGameObject("panel")->AddComponent<DebugPanel>();
+    world.StepFrames(3);
+    EXPECT_EQ(overlay.Drawn(),
+              (std::vector<Item>{{Item::Kind::Label, "Frame 3"}, {Item::Kind::Button, "Change"}}));
+}
+
+TEST(Overlay, PressedButtonReadsTrueOnTheNextFrameOnly) {
+    HeadlessWorld world;
+    HeadlessOverlay overlay(world.GetRuntime());
+    auto* panel = CreateGameObject("panel")->AddComponent<DebugPanel>();
+    world.Step();
+    overlay.PressButton("Change");
+    EXPECT_EQ(panel->presses, 0);
+    world.Step();
+    EXPECT_EQ(panel->presses, 1);
+    world.StepFrames(3);
+    EXPECT_EQ(panel->presses, 1);
+}
+
+TEST(Overlay, OnlyTheFirstButtonWithThePressedLabelReadsPressed) {
+    HeadlessWorld world;
+    HeadlessOverlay overlay(world.GetRuntime());
+    auto* a = CreateGameObject("a")->AddComponent<DebugPanel>();
+    auto* b = CreateGameObject("b")->AddComponent<DebugPanel>();
+    world.Step();
+    overlay.PressButton("Change");
+    world.Step();
+    EXPECT_EQ(a->presses + b->presses, 1);
+}
+
+TEST(Overlay, PressOfAButtonNobodyDrewIsDroppedWithAWarning) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    HeadlessWorld world;
+    HeadlessOverlay overlay(world.GetRuntime());
+    auto* panel = CreateGameObject("panel")->AddComponent<DebugPanel>();
+    world.Step();
+    panel->SetEnabled(false);
+    overlay.PressButton("Change");
+    world.Step();
+    EXPECT_EQ(panel->guiCalls, 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "no button labelled 'Change'"), 1);
+    // The press does not linger for a later frame that draws the button again.
+    panel->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(panel->presses, 0);
+}
+
+TEST(Overlay, GuiCallsOutsideOnGuiDrawNothing) {
+    ScopedQuietLog quiet;
+    HeadlessWorld world;
+    HeadlessOverlay overlay(world.GetRuntime());
+    overlay.PressButton("Change");
+    EXPECT_FALSE(GUI::Button("Change"));
+    GUI::Label("stray");
+    world.Step();
+    EXPECT_TRUE(overlay.Drawn().empty());
+}
+
+TEST(Overlay, NoOnGuiRunsWithoutAnOverlay) {
+    HeadlessWorld world;
+    auto* panel = CreateGameObject("panel")->AddComponent<DebugPanel>();
+    {
+        HeadlessOverlay overlay(world.GetRuntime());
+        world.Step();
+    }
+    world.StepFrames(2);
+    EXPECT_EQ(panel->guiCalls, 1);
+}
