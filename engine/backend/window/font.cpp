@@ -1,0 +1,241 @@
+#include "engine/backend/window/font.h"
+
+#include "engine/core/log.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace engine::window {
+namespace {
+
+// What the atlas holds: Latin-1 and the punctuation, arrows and check marks UI text tends to use.
+struct CodeRange {
+    uint32_t first;
+    int count;
+};
+constexpr CodeRange kRanges[] = {{0x20, 95},  {0xA0, 96},  {0x2010, 24}, {0x2030, 16},
+                                 {0x20AC, 1}, {0x2190, 4}, {0x2713, 5},  {0x25A0, 2},
+                                 {0x25CF, 1}, {0x2605, 2}, {0xFFFD, 1}};
+constexpr uint32_t kReplacement = 0xFFFD;
+
+} // namespace
+
+struct Font::Info {
+    stbtt_fontinfo font;
+};
+
+struct Font::Face {
+    GLuint texture = 0;
+    glm::ivec2 atlasSize{0};
+    std::vector<std::vector<stbtt_packedchar>> chars; // one list per entry of kRanges
+    float ascent = 0.0f;
+    float lineHeight = 0.0f;
+    float scale = 0.0f;
+
+    ~Face() { glDeleteTextures(1, &texture); }
+
+    const stbtt_packedchar* Find(uint32_t codepoint, int& index) const {
+        for (size_t r = 0; r < std::size(kRanges); ++r) {
+            if (codepoint >= kRanges[r].first && codepoint < kRanges[r].first + uint32_t(kRanges[r].count)) {
+                index = static_cast<int>(codepoint - kRanges[r].first);
+                return chars[r].data();
+            }
+        }
+        return nullptr;
+    }
+};
+
+std::vector<uint32_t> DecodeUtf8(std::string_view text) {
+    std::vector<uint32_t> codepoints;
+    for (size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80           ? 1
+                     : (byte >> 5) == 0x6  ? 2
+                     : (byte >> 4) == 0xE  ? 3
+                     : (byte >> 3) == 0x1E ? 4
+                                           : 0;
+        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+            codepoints.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        uint32_t codepoint = length == 1 ? byte : byte & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            valid = valid && (next & 0xC0) == 0x80;
+            codepoint = (codepoint << 6) | (next & 0x3F);
+        }
+        codepoints.push_back(valid ? codepoint : kReplacement);
+        i += valid ? static_cast<size_t>(length) : 1;
+    }
+    return codepoints;
+}
+
+Font::Font() : _info(std::make_unique<Info>()) {}
+Font::~Font() = default;
+
+bool Font::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (data.empty() ||
+        stbtt_InitFont(&_info->font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
+        LogError("FONT: [" + path + "] is missing or not a TrueType font; text is not drawn");
+        _data.clear();
+        return false;
+    }
+    _data = std::move(data);
+    // stbtt_InitFont keeps pointers into the bytes; point it at the buffer we keep.
+    stbtt_InitFont(&_info->font, _data.data(), stbtt_GetFontOffsetForIndex(_data.data(), 0));
+    _faces.clear();
+    return true;
+}
+
+Font::Face* Font::FaceFor(int pixelSize) {
+    auto found = _faces.find(pixelSize);
+    if (found != _faces.end()) {
+        return found->second.get();
+    }
+    auto face = std::make_unique<Face>();
+    face->scale = stbtt_ScaleForMappingEmToPixels(&_info->font, static_cast<float>(pixelSize));
+    int ascent = 0;
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&_info->font, &ascent, &descent, &lineGap);
+    face->ascent = static_cast<float>(ascent) * face->scale;
+    face->lineHeight = static_cast<float>(ascent - descent + lineGap) * face->scale;
+
+    // Grow the atlas until every glyph fits.
+    std::vector<unsigned char> pixels;
+    glm::ivec2 size{256, 256};
+    for (bool packed = false; !packed;) {
+        pixels.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
+        stbtt_pack_context pack;
+        stbtt_PackBegin(&pack, pixels.data(), size.x, size.y, 0, 1, nullptr);
+        face->chars.assign(std::size(kRanges), {});
+        std::vector<stbtt_pack_range> ranges;
+        for (size_t r = 0; r < std::size(kRanges); ++r) {
+            face->chars[r].resize(static_cast<size_t>(kRanges[r].count));
+            ranges.push_back({STBTT_POINT_SIZE(static_cast<float>(pixelSize)),
+                              static_cast<int>(kRanges[r].first), nullptr, kRanges[r].count,
+                              face->chars[r].data(), 0, 0});
+        }
+        packed =
+            stbtt_PackFontRanges(&pack, _data.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+        stbtt_PackEnd(&pack);
+        if (!packed) {
+            if (size.x >= 4096) {
+                LogWarning("FONT: glyphs of size " + std::to_string(pixelSize) + " do not fit a 4096 atlas");
+                break;
+            }
+            (size.x <= size.y ? size.x : size.y) *= 2;
+        }
+    }
+    face->atlasSize = size;
+    glGenTextures(1, &face->texture);
+    glBindTexture(GL_TEXTURE_2D, face->texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The atlas is coverage only: read it as white with coverage for alpha, so the quad shader
+    // that draws sprites draws text too.
+    GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    Face* raw = face.get();
+    _faces.emplace(pixelSize, std::move(face));
+    return raw;
+}
+
+TextLayout Font::Layout(std::string_view text, int pixelSize, float width, bool wrap, float alignX) {
+    TextLayout layout;
+    if (!Loaded() || pixelSize <= 0) {
+        return layout;
+    }
+    Face* face = FaceFor(std::min(pixelSize, 512));
+    layout.atlas = face->texture;
+    layout.lineHeight = face->lineHeight;
+
+    auto advanceOf = [&](uint32_t codepoint) {
+        int index = 0;
+        const stbtt_packedchar* chars = face->Find(codepoint, index);
+        if (chars == nullptr) {
+            chars = face->Find(kReplacement, index);
+        }
+        return chars[index].xadvance;
+    };
+
+    // Break into lines: at newlines, and with wrap at the last space that still fits the width.
+    std::vector<std::vector<uint32_t>> lines(1);
+    std::vector<float> widths(1, 0.0f);
+    size_t lastSpace = std::string_view::npos;
+    for (uint32_t codepoint : DecodeUtf8(text)) {
+        if (codepoint == '\n') {
+            lines.emplace_back();
+            widths.push_back(0.0f);
+            lastSpace = std::string_view::npos;
+            continue;
+        }
+        if (codepoint == '\r') {
+            continue;
+        }
+        auto& line = lines.back();
+        float advance = advanceOf(codepoint);
+        if (wrap && width > 0.0f && codepoint != ' ' && widths.back() + advance > width &&
+            lastSpace != std::string_view::npos) {
+            std::vector<uint32_t> rest(line.begin() + static_cast<std::ptrdiff_t>(lastSpace) + 1, line.end());
+            float restWidth = 0.0f;
+            for (uint32_t c : rest) {
+                restWidth += advanceOf(c);
+            }
+            line.resize(lastSpace + 1); // the space stays, trimmed below
+            widths.back() -= restWidth;
+            lines.push_back(std::move(rest));
+            widths.push_back(restWidth);
+            lastSpace = std::string_view::npos;
+        }
+        if (codepoint == ' ') {
+            lastSpace = lines.back().size();
+        }
+        lines.back().push_back(codepoint);
+        widths.back() += advance;
+    }
+    // Trailing spaces of a line do not count when it is aligned.
+    for (size_t l = 0; l < lines.size(); ++l) {
+        while (!lines[l].empty() && lines[l].back() == ' ') {
+            widths[l] -= advanceOf(' ');
+            lines[l].pop_back();
+        }
+    }
+
+    float boxWidth = width > 0.0f ? width : *std::max_element(widths.begin(), widths.end());
+    layout.size = {boxWidth, face->lineHeight * static_cast<float>(lines.size())};
+    for (size_t l = 0; l < lines.size(); ++l) {
+        float x = (boxWidth - widths[l]) * alignX;
+        float y = 0.0f; // stb's quads run downwards from the baseline
+        float baseline = -face->ascent - face->lineHeight * static_cast<float>(l);
+        for (uint32_t codepoint : lines[l]) {
+            int index = 0;
+            const stbtt_packedchar* chars = face->Find(codepoint, index);
+            if (chars == nullptr) {
+                chars = face->Find(kReplacement, index);
+            }
+            stbtt_aligned_quad q;
+            stbtt_GetPackedQuad(chars, face->atlasSize.x, face->atlasSize.y, index, &x, &y, &q, 0);
+            if (q.x1 > q.x0 && q.y1 > q.y0) {
+                layout.glyphs.push_back(
+                    {{q.x0, baseline - q.y1}, {q.x1, baseline - q.y0}, {q.s0, q.t0}, {q.s1, q.t1}});
+            }
+        }
+    }
+    return layout;
+}
+
+} // namespace engine::window

@@ -1,0 +1,84 @@
+#include "engine/backend/window/gl_window.h"
+
+#include "engine/backend/window/gl.h"
+#include "engine/core/log.h"
+
+#include <SDL.h>
+
+namespace engine::window {
+
+std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogError(std::string("WINDOW: SDL video failed to start: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Depth and multisampling live in the renderer's own framebuffers, so the window's needs neither.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    std::unique_ptr<GlWindow> window(new GlWindow());
+    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (window->_window == nullptr) {
+        LogError(std::string("WINDOW: could not open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    window->_context = SDL_GL_CreateContext(window->_window);
+    if (window->_context == nullptr) {
+        LogError(std::string("WINDOW: no OpenGL 3.3 core context: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->_window, window->_context);
+    // Frames are paced by the display where there is one; the offscreen driver ignores this.
+    SDL_GL_SetSwapInterval(1);
+    window->_glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    window->_glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return window;
+}
+
+GlWindow::~GlWindow() {
+    if (_context != nullptr) {
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 GlWindow::DrawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 GlWindow::WindowSize() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return size;
+}
+
+glm::vec2 GlWindow::PixelScale() const {
+    glm::vec2 window = WindowSize();
+    glm::vec2 drawable = DrawableSize();
+    if (window.x <= 0 || window.y <= 0) {
+        return glm::vec2(1.0f);
+    }
+    return drawable / window;
+}
+
+void GlWindow::Swap() { SDL_GL_SwapWindow(_window); }
+
+} // namespace engine::window

@@ -1,0 +1,14 @@
+// Screenshots as PNG files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::window {
+
+// Writes RGBA pixels whose rows run from the bottom (as GL reads them) as an opaque PNG, top row
+// first, creating missing folders. False with one log line when the file cannot be written.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom);
+
+} // namespace engine::window

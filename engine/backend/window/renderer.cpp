@@ -1,0 +1,379 @@
+#include "engine/backend/window/renderer.h"
+
+#include "engine/backend/window/shader_sources.h"
+#include "engine/core/log.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::window {
+namespace {
+
+// Meshes and textures not drawn for this many frames are freed (a few seconds at 60 frames).
+constexpr uint64_t kEvictAfterFrames = 300;
+// World text is rasterised at this size and scaled, so it stays smooth close up.
+constexpr int kWorldTextPixels = 64;
+constexpr GLint kShadowUnit = 1;
+
+glm::ivec4 ViewportPixels(const glm::vec4& viewport, glm::ivec2 size, glm::vec2 offset) {
+    glm::vec2 s(size);
+    glm::ivec2 min(glm::round(glm::vec2(viewport.x, viewport.y) * s + offset));
+    glm::ivec2 max(glm::round(glm::vec2(viewport.x + viewport.z, viewport.y + viewport.w) * s + offset));
+    return {min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
+}
+
+glm::vec3 CameraPosition(const CameraPass& camera) { return glm::vec3(glm::inverse(camera.view)[3]); }
+
+} // namespace
+
+Renderer::~Renderer() { glDeleteBuffers(1, &_instanceBuffer); }
+
+bool Renderer::Create(const std::string& fontPath) {
+    bool ok = _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment);
+    ok = _depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) && ok;
+    ok = _quads.Create() && ok;
+    _shadowMap.Create();
+    glGenBuffers(1, &_instanceBuffer);
+    _font.Load(fontPath);
+    return ok;
+}
+
+void Renderer::BeginFrame(glm::ivec2 size) {
+    ++_frame;
+    _stats = RenderStats{};
+    _target.Resize(size);
+    _target.BindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, _target.Size().x, _target.Size().y);
+    // Pixels no camera covers stay black.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::Draw(const FrameDrawList& frame) {
+    if (!_lit.Valid()) {
+        return;
+    }
+    Prepare(frame);
+    DrawShadows(frame.lighting);
+    for (const CameraPass& camera : frame.cameras) {
+        DrawCamera(frame, camera);
+    }
+    DrawUi(frame.ui);
+    // Leave the frame bound, full size and in a plain state, for the overlay drawn after us.
+    _target.BindForDrawing();
+    glViewport(0, 0, _target.Size().x, _target.Size().y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void Renderer::EndFrame() {
+    _target.Resolve();
+    _meshes.Evict(_frame, kEvictAfterFrames);
+    _textures.Evict(_frame, kEvictAfterFrames);
+}
+
+void Renderer::Present(glm::ivec2 windowSize) { _target.Present(windowSize); }
+
+// ---------------------------------------------------------------------------------------------
+// Instances: every batch's model matrices go into one buffer once per frame; the shadow pass and
+// every camera draw from it.
+
+void Renderer::Prepare(const FrameDrawList& frame) {
+    _prepared.clear();
+    _instanceData.clear();
+    std::vector<glm::mat4> mirrored;
+    for (const MeshBatch& batch : frame.batches) {
+        if (batch.models.empty()) {
+            continue;
+        }
+        const GpuMesh* mesh = _meshes.Get(batch.mesh, batch.source, _frame);
+        if (mesh == nullptr) {
+            continue;
+        }
+        Prepared item;
+        item.mesh = mesh;
+        item.batch = &batch;
+        item.first = static_cast<GLsizei>(_instanceData.size());
+        item.texture = _textures.Get(batch.surface.texture, _frame);
+        mirrored.clear();
+        for (const glm::mat4& model : batch.models) {
+            if (glm::determinant(glm::mat3(model)) < 0.0f) {
+                mirrored.push_back(model);
+            } else {
+                _instanceData.push_back(model);
+            }
+        }
+        _instanceData.insert(_instanceData.end(), mirrored.begin(), mirrored.end());
+        item.count = static_cast<GLsizei>(batch.models.size());
+        item.mirrored = static_cast<GLsizei>(mirrored.size());
+        _prepared.push_back(item);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(glm::mat4)),
+                 _instanceData.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::DrawInstances(const Prepared& item, GLsizei first, GLsizei count) {
+    glBindVertexArray(item.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    MeshCache::BindInstances(static_cast<GLintptr>(item.first + first) *
+                             static_cast<GLintptr>(sizeof(glm::mat4)));
+    glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
+}
+
+void Renderer::DrawCulled(const Prepared& item) {
+    GLsizei plain = item.count - item.mirrored;
+    if (plain > 0) {
+        glFrontFace(_frontFace);
+        DrawInstances(item, 0, plain);
+        ++_stats.meshDrawCalls;
+    }
+    if (item.mirrored > 0) {
+        glFrontFace(_frontFace == GL_CCW ? GL_CW : GL_CCW);
+        DrawInstances(item, plain, item.mirrored);
+        ++_stats.meshDrawCalls;
+    }
+    _stats.instances += item.count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shadows
+
+void Renderer::DrawShadows(const Lighting& lighting) {
+    _shadowsDrawn = false;
+    if (!lighting.hasSun || !_shadowMap.Valid() || !_depth.Valid() || lighting.sun.shadowStrength <= 0.0f) {
+        return;
+    }
+    Bounds scene;
+    for (const Prepared& item : _prepared) {
+        for (GLsizei i = 0; i < item.count; ++i) {
+            scene.Add(item.mesh->boundsMin, item.mesh->boundsMax,
+                      _instanceData[static_cast<size_t>(item.first + i)]);
+        }
+    }
+    if (scene.empty) {
+        return;
+    }
+    _lightViewProjection = _shadowMap.Begin(lighting.sun.direction, scene);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    // Pushing depths back a little keeps lit faces from shadowing themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    _depth.Use();
+    _depth.Set("u_lightViewProjection", _lightViewProjection);
+    for (const Prepared& item : _prepared) {
+        const Surface& surface = item.batch->surface;
+        if (surface.castsShadows && !surface.Blended()) {
+            DrawInstances(item, 0, item.count);
+            ++_stats.shadowDrawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    _shadowsDrawn = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cameras
+
+void Renderer::SetSurface(const Surface& surface, GLuint texture) {
+    _lit.Set("u_colour", surface.colour);
+    _lit.Set("u_emission", surface.emission);
+    _lit.Set("u_unlit", surface.unlit ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) {
+    glm::ivec4 viewport = ViewportPixels(camera.viewport, _target.Size(), frame.viewOffset);
+    if (viewport.z <= 0 || viewport.w <= 0) {
+        return;
+    }
+    _target.BindForDrawing();
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (camera.clear == ClearMode::ColourAndDepth) {
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == ClearMode::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    glm::mat4 viewProjection = camera.projection * camera.view;
+    glm::vec3 eye = CameraPosition(camera);
+    const Lighting& lighting = frame.lighting;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Triangles face outwards counter-clockwise (the mesh cache sees to it); a view or projection
+    // that mirrors the picture turns that into clockwise on screen. Standard ones have a negative
+    // determinant because the projection flips z.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    _frontFace =
+        glm::determinant(glm::mat3(camera.projection) * glm::mat3(camera.view)) > 0.0f ? GL_CW : GL_CCW;
+    _lit.Use();
+    _lit.Set("u_viewProjection", viewProjection);
+    _lit.Set("u_lightViewProjection", _lightViewProjection);
+    _lit.Set("u_cameraPosition", eye);
+    // An orthographic projection keeps w at 1; its view rays are all parallel to the forward axis.
+    _lit.Set("u_orthographic", camera.projection[3][3] == 1.0f ? 1 : 0);
+    _lit.Set("u_cameraForward",
+             glm::normalize(glm::vec3(glm::inverse(camera.view) * glm::vec4(0, 0, -1, 0))));
+    _lit.Set("u_hasSun", lighting.hasSun ? 1 : 0);
+    glm::vec3 toLight = -lighting.sun.direction;
+    _lit.Set("u_toLight", glm::length(toLight) > 0.0f ? glm::normalize(toLight) : glm::vec3(0, 1, 0));
+    _lit.Set("u_lightColour", lighting.sun.colour * lighting.sun.intensity);
+    _lit.Set("u_ambientSky", lighting.ambientSky);
+    _lit.Set("u_ambientGround", lighting.ambientGround);
+    _lit.Set("u_shadowStrength", _shadowsDrawn ? lighting.sun.shadowStrength : 0.0f);
+    _lit.Set("u_shadowTexel", glm::vec2(1.0f / static_cast<float>(ShadowMap::kSize)));
+    _lit.Set("u_texture", 0);
+    _lit.Set("u_shadowMap", kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap.Texture());
+
+    glDisable(GL_BLEND);
+    for (const Prepared& item : _prepared) {
+        if (!item.batch->surface.Blended()) {
+            SetSurface(item.batch->surface, item.texture);
+            DrawCulled(item);
+        }
+    }
+
+    // Blended instances one by one, farthest first, so what is behind shows through.
+    struct Far {
+        float distance;
+        const Prepared* item;
+        GLsizei index;
+    };
+    std::vector<Far> blended;
+    for (const Prepared& item : _prepared) {
+        if (item.batch->surface.Blended()) {
+            for (GLsizei i = 0; i < item.count; ++i) {
+                glm::vec3 centre(_instanceData[static_cast<size_t>(item.first + i)][3]);
+                blended.push_back({glm::length(centre - eye), &item, i});
+            }
+        }
+    }
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Far& a, const Far& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Far& far : blended) {
+        SetSurface(far.item->batch->surface, far.item->texture);
+        bool mirrors = far.index >= far.item->count - far.item->mirrored;
+        glFrontFace(mirrors == (_frontFace == GL_CCW) ? GL_CW : GL_CCW);
+        DrawInstances(*far.item, far.index, 1);
+        ++_stats.meshDrawCalls;
+        ++_stats.instances;
+    }
+    glDisable(GL_CULL_FACE);
+    DrawWorldText(frame.texts, camera);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawWorldText(const std::vector<WorldText>& texts, const CameraPass& camera) {
+    if (texts.empty() || !_font.Loaded()) {
+        return;
+    }
+    glm::vec3 eye = CameraPosition(camera);
+    std::vector<const WorldText*> order;
+    for (const WorldText& text : texts) {
+        order.push_back(&text);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const WorldText* a, const WorldText* b) {
+        return glm::length(glm::vec3(a->model[3]) - eye) > glm::length(glm::vec3(b->model[3]) - eye);
+    });
+    for (const WorldText* text : order) {
+        TextLayout layout = _font.Layout(text->text, kWorldTextPixels, 0.0f, false, text->anchor.x);
+        if (layout.glyphs.empty() || layout.lineHeight <= 0.0f) {
+            continue;
+        }
+        float scale = text->lineHeight / layout.lineHeight;
+        glm::vec2 origin(text->anchor.x * layout.size.x, -layout.size.y + text->anchor.y * layout.size.y);
+        for (const GlyphQuad& g : layout.glyphs) {
+            glm::vec2 min = (g.min - origin) * scale;
+            glm::vec2 max = (g.max - origin) * scale;
+            const glm::vec3 corners[4] = {glm::vec3(text->model * glm::vec4(min.x, min.y, 0, 1)),
+                                          glm::vec3(text->model * glm::vec4(max.x, min.y, 0, 1)),
+                                          glm::vec3(text->model * glm::vec4(max.x, max.y, 0, 1)),
+                                          glm::vec3(text->model * glm::vec4(min.x, max.y, 0, 1))};
+            _quads.Add(layout.atlas, corners, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, text->colour);
+        }
+    }
+    _stats.quadDrawCalls += _quads.Flush(camera.projection * camera.view);
+}
+
+// ---------------------------------------------------------------------------------------------
+// UI: screen pixels, bottom-left origin, drawn over every camera in command order.
+
+void Renderer::DrawUi(const std::vector<UiCommand>& ui) {
+    if (ui.empty()) {
+        return;
+    }
+    _target.BindForDrawing();
+    glm::vec2 size(_target.Size());
+    glViewport(0, 0, _target.Size().x, _target.Size().y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    for (const UiCommand& command : ui) {
+        if (const auto* image = std::get_if<UiImage>(&command)) {
+            const glm::vec3 corners[4] = {
+                glm::vec3(image->toScreen * glm::vec4(image->min.x, image->min.y, 0, 1)),
+                glm::vec3(image->toScreen * glm::vec4(image->max.x, image->min.y, 0, 1)),
+                glm::vec3(image->toScreen * glm::vec4(image->max.x, image->max.y, 0, 1)),
+                glm::vec3(image->toScreen * glm::vec4(image->min.x, image->max.y, 0, 1))};
+            _quads.Add(_textures.Get(image->texture, _frame), corners, {image->uv.x, image->uv.y},
+                       {image->uv.z, image->uv.w}, image->colour);
+        } else {
+            AddUiText(std::get<UiText>(command));
+        }
+    }
+    glm::mat4 projection = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
+    _stats.quadDrawCalls += _quads.Flush(projection);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::AddUiText(const UiText& text) {
+    if (!_font.Loaded() || text.text.empty()) {
+        return;
+    }
+    // Rasterise at the size the text has on screen, so scaled canvases stay crisp.
+    float screenScale = glm::length(glm::vec3(text.toScreen[0]));
+    if (screenScale <= 0.0f) {
+        return;
+    }
+    int pixels = std::max(1, static_cast<int>(std::lround(text.fontSize * screenScale)));
+    float toLocal = 1.0f / screenScale;
+    glm::vec2 boxSize = text.max - text.min;
+    TextLayout layout = _font.Layout(text.text, pixels, boxSize.x * screenScale, text.wrap, text.align.x);
+    float blockHeight = layout.size.y * toLocal;
+    // The block's top edge: at the box's top, centred, or resting on its bottom.
+    float top = text.max.y - (boxSize.y - blockHeight) * (1.0f - text.align.y);
+    for (const GlyphQuad& g : layout.glyphs) {
+        glm::vec2 min = glm::vec2(text.min.x, top) + g.min * toLocal;
+        glm::vec2 max = glm::vec2(text.min.x, top) + g.max * toLocal;
+        const glm::vec3 corners[4] = {glm::vec3(text.toScreen * glm::vec4(min.x, min.y, 0, 1)),
+                                      glm::vec3(text.toScreen * glm::vec4(max.x, min.y, 0, 1)),
+                                      glm::vec3(text.toScreen * glm::vec4(max.x, max.y, 0, 1)),
+                                      glm::vec3(text.toScreen * glm::vec4(min.x, max.y, 0, 1))};
+        _quads.Add(layout.atlas, corners, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, text.colour);
+    }
+}
+
+} // namespace engine::window

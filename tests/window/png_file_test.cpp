@@ -1,0 +1,56 @@
+// Screenshots are written top row first, opaque, into folders that may not exist yet.
+#include "engine/backend/window/png_file.h"
+
+#include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+
+namespace engine::window {
+namespace {
+
+std::filesystem::path TempFolder() {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("skyline_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+TEST(PngFile, RowsFromTheBottomAreWrittenTopFirstAndOpaque) {
+    auto folder = TempFolder();
+    std::string path = (folder / "shots" / "frame.png").string();
+    // 2 x 2: the bottom row (first in memory) red, the top row blue and half transparent.
+    std::vector<uint8_t> pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 128, 0, 0, 255, 128};
+    ASSERT_TRUE(WritePng(path, 2, 2, pixels));
+
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    unsigned char* image = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(image[0], 0); // top-left: blue
+    EXPECT_EQ(image[2], 255);
+    EXPECT_EQ(image[3], 255);
+    EXPECT_EQ(image[8], 255); // bottom-left: red
+    EXPECT_EQ(image[10], 0);
+    stbi_image_free(image);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(PngFile, MismatchedPixelCountWritesNothingAndSaysSo) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    auto folder = TempFolder();
+    std::string path = (folder / "frame.png").string();
+    EXPECT_FALSE(WritePng(path, 4, 4, std::vector<uint8_t>(10)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "frame.png"), 1);
+}
+
+} // namespace
+} // namespace engine::window

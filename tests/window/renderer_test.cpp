@@ -1,0 +1,323 @@
+// The renderer on its own: draw lists in, pixels out, under the offscreen driver.
+#include "gl_fixture.h"
+
+#include "engine/core/log.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine::window::testing {
+namespace {
+
+constexpr glm::ivec2 kSize{160, 120};
+const glm::vec4 kBackground{0.1f, 0.2f, 0.3f, 1.0f};
+
+CameraPass LookAt(glm::vec3 eye, glm::vec3 target, glm::vec3 up = {0, 1, 0}) {
+    CameraPass camera;
+    camera.view = glm::lookAt(eye, target, up);
+    camera.projection = glm::perspective(glm::radians(60.0f), float(kSize.x) / float(kSize.y), 0.1f, 100.0f);
+    camera.background = kBackground;
+    return camera;
+}
+
+// Where a world point lands in the frame, in pixels from the bottom-left.
+glm::ivec2 Project(const CameraPass& camera, glm::vec3 world) {
+    glm::vec4 clip = camera.projection * camera.view * glm::vec4(world, 1.0f);
+    glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(kSize));
+}
+
+MeshBatch Cube(int id, Surface surface, std::vector<glm::mat4> models) {
+    return MeshBatch{{id, 1}, CubeMesh, surface, std::move(models)};
+}
+
+Lighting Sun(glm::vec3 direction) {
+    Lighting lighting;
+    lighting.hasSun = true;
+    lighting.sun.direction = direction;
+    return lighting;
+}
+
+using RendererTest = GlFixture;
+
+TEST_F(RendererTest, OffscreenDriverGivesACoreContextWithMultisampling) {
+    EXPECT_NE(s_window->GlVersion().find("Core Profile"), std::string::npos) << s_window->GlVersion();
+    Render({}, kSize);
+    EXPECT_EQ(s_renderer->Samples(), 4);
+    EXPECT_EQ(s_renderer->FrameSize(), kSize);
+}
+
+TEST_F(RendererTest, BoxShowsWhereItProjectsAndTheClearColourElsewhere) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 0, 5}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    frame.lighting = Sun({-0.3f, -0.5f, -1.0f});
+    frame.batches.push_back(Cube(1, Surface{.colour = {0.9f, 0.1f, 0.1f, 1.0f}}, {glm::mat4(1.0f)}));
+    Render(frame, kSize);
+
+    // Seen face-on, the box's outline is its front face.
+    for (glm::vec2 corner : {glm::vec2(-0.4f, -0.4f), glm::vec2(0.4f, 0.4f), glm::vec2(0.0f, 0.0f)}) {
+        glm::ivec2 p = Project(camera, {corner, 0.5f});
+        glm::ivec4 c = Pixel(p.x, p.y);
+        EXPECT_GT(c.r, 120) << p.x << "," << p.y;
+        EXPECT_LT(c.g, c.r / 3);
+        EXPECT_LT(c.b, c.r / 3);
+    }
+    for (glm::vec2 outside : {glm::vec2(-0.6f, -0.6f), glm::vec2(0.6f, 0.6f), glm::vec2(0.6f, 0.0f)}) {
+        glm::ivec2 p = Project(camera, {outside, 0.5f});
+        EXPECT_TRUE(Near(Pixel(p.x, p.y), Rgba(kBackground))) << p.x << "," << p.y;
+    }
+    EXPECT_TRUE(Near(Pixel(1, 1), Rgba(kBackground)));
+}
+
+TEST_F(RendererTest, LightFacingSideIsBrighterThanTheSideTurnedAway) {
+    FrameDrawList frame;
+    // Seen from a front corner, two sides show: +x (towards the light) and +z (away from it).
+    CameraPass camera = LookAt({3, 1.5f, 3}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    frame.lighting = Sun({-1.0f, -0.2f, 0.3f});
+    frame.batches.push_back(Cube(1, Surface{.colour = {0.8f, 0.8f, 0.8f, 1.0f}}, {glm::mat4(1.0f)}));
+    Render(frame, kSize);
+    glm::ivec2 lit = Project(camera, {0.5f, 0.0f, 0.2f});
+    glm::ivec2 away = Project(camera, {0.2f, 0.0f, 0.5f});
+    EXPECT_GT(Pixel(lit.x, lit.y).g, Pixel(away.x, away.y).g + 30);
+    // Soft shading: the side turned away still shows its colour through the ambient light.
+    EXPECT_GT(Pixel(away.x, away.y).g, 50);
+}
+
+TEST_F(RendererTest, UnlitSurfaceKeepsItsExactColour) {
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    frame.lighting = Sun({0, -1, 0});
+    frame.batches.push_back(
+        Cube(1, Surface{.colour = {0.2f, 0.6f, 0.4f, 1.0f}, .unlit = true}, {glm::mat4(1.0f)}));
+    Render(frame, kSize);
+    EXPECT_TRUE(Near(Pixel(80, 60), Rgba({0.2f, 0.6f, 0.4f, 1.0f}), 1));
+}
+
+TEST_F(RendererTest, BoxCastsItsShadowAwayFromTheLight) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 8, 0.01f}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    frame.lighting = Sun({1, -1, 0}); // travels towards +x, so the shadow falls on the +x side
+    frame.lighting.sun.shadowStrength = 1.0f;
+    Surface grey{.colour = {0.7f, 0.7f, 0.7f, 1.0f}};
+    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
+    glm::mat4 box = glm::translate(glm::mat4(1.0f), {0, 0.5f, 0});
+    frame.batches.push_back(Cube(1, grey, {ground, box}));
+    Render(frame, kSize);
+    glm::ivec2 shaded = Project(camera, {1.0f, 0.0f, 0.0f});
+    glm::ivec2 sunny = Project(camera, {-1.0f, 0.0f, 0.0f});
+    EXPECT_LT(Pixel(shaded.x, shaded.y).g * 10, Pixel(sunny.x, sunny.y).g * 8);
+    EXPECT_EQ(s_renderer->Stats().shadowDrawCalls, 1);
+}
+
+TEST_F(RendererTest, RepeatedMeshAndMaterialPairsAreOneDrawCallPerPass) {
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 30, 40}, {0, 0, 0}));
+    frame.lighting = Sun({0.3f, -1, 0.2f});
+    for (int pair = 0; pair < 20; ++pair) {
+        std::vector<glm::mat4> models;
+        for (int i = 0; i < 50; ++i) {
+            models.push_back(
+                glm::translate(glm::mat4(1.0f), {float(i % 10) * 2 - 10, 0, float(pair) * 2 - 20}));
+        }
+        frame.batches.push_back(
+            Cube(100 + pair % 5, Surface{.colour = {0.05f * float(pair), 0.5f, 0.5f, 1.0f}}, models));
+    }
+    int uploadsBefore = s_renderer->Meshes().Uploads();
+    Render(frame, kSize);
+    EXPECT_EQ(s_renderer->Stats().meshDrawCalls, 20);
+    EXPECT_EQ(s_renderer->Stats().shadowDrawCalls, 20);
+    EXPECT_EQ(s_renderer->Stats().instances, 1000);
+    Render(frame, kSize);
+    // Five distinct meshes, uploaded on the first frame only.
+    EXPECT_EQ(s_renderer->Meshes().Uploads() - uploadsBefore, 5);
+}
+
+TEST_F(RendererTest, ChangedMeshRevisionIsUploadedAgain) {
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    frame.batches.push_back(Cube(7, Surface{}, {glm::mat4(1.0f)}));
+    int before = s_renderer->Meshes().Uploads();
+    Render(frame, kSize);
+    Render(frame, kSize);
+    frame.batches[0].mesh.revision = 2;
+    Render(frame, kSize);
+    EXPECT_EQ(s_renderer->Meshes().Uploads() - before, 2);
+}
+
+TEST_F(RendererTest, BlendedSurfaceLetsTheBoxBehindShowThrough) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 0, 5}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    // The blended pane comes first in the list: drawing it last is the renderer's job.
+    glm::mat4 pane = glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 1.5f}), {2, 2, 0.01f});
+    frame.batches.push_back(Cube(1, Surface{.colour = {0, 0, 1, 0.5f}, .unlit = true}, {pane}));
+    frame.batches.push_back(Cube(2, Surface{.colour = {1, 0, 0, 1}, .unlit = true}, {glm::mat4(1.0f)}));
+    Render(frame, kSize);
+    glm::ivec4 mixed = Pixel(80, 60);
+    EXPECT_NEAR(mixed.r, 128, 3);
+    EXPECT_NEAR(mixed.b, 128, 3);
+}
+
+TEST_F(RendererTest, CamerasClearTheirOwnViewportInListOrder) {
+    FrameDrawList frame;
+    CameraPass left = LookAt({0, 0, 5}, {0, 0, 0});
+    left.background = {0, 0, 1, 1};
+    CameraPass right = left;
+    right.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    right.background = {1, 0, 0, 1};
+    CameraPass depthOnly = left;
+    depthOnly.clear = ClearMode::DepthOnly;
+    depthOnly.background = {0, 1, 0, 1};
+    frame.cameras = {left, right, depthOnly};
+    Render(frame, kSize);
+    EXPECT_TRUE(Near(Pixel(10, 60), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(Pixel(150, 60), {255, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, OrthographicProjectionShowsTheBoxAtItsTrueSize) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 0, 5}, {0, 0, 0});
+    // Six units of height on 120 pixels: 20 pixels per unit, wherever the box stands.
+    camera.projection = glm::ortho(-4.0f, 4.0f, -3.0f, 3.0f, 0.1f, 100.0f);
+    frame.cameras.push_back(camera);
+    glm::mat4 far = glm::translate(glm::mat4(1.0f), {0, 0, -20});
+    frame.batches.push_back(Cube(1, Surface{.colour = {1, 1, 0, 1}, .unlit = true}, {far}));
+    Render(frame, kSize);
+    EXPECT_TRUE(Near(Pixel(80 + 9, 60), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(80 + 11, 60), Rgba(kBackground)));
+}
+
+TEST_F(RendererTest, UiImagesDrawOverTheSceneInCommandOrder) {
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    frame.ui.push_back(UiImage{.min = {10, 10}, .max = {60, 40}, .colour = {1, 1, 1, 1}});
+    frame.ui.push_back(UiImage{.min = {30, 20}, .max = {50, 30}, .colour = {0, 0, 0, 1}});
+    // Half-transparent over the background.
+    frame.ui.push_back(UiImage{.min = {100, 10}, .max = {120, 20}, .colour = {1, 1, 1, 0.5f}});
+    Render(frame, kSize);
+    EXPECT_TRUE(Near(Pixel(15, 15), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(Pixel(40, 25), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(65, 15), Rgba(kBackground)));
+    glm::ivec4 blended = Pixel(110, 15);
+    EXPECT_NEAR(blended.r, (255 + Rgba(kBackground).r) / 2, 3);
+}
+
+TEST_F(RendererTest, UiImageFollowsItsTransformAndSprite) {
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    // A 2x2 sprite whose top row is red and bottom row green, stretched over a 20-pixel square
+    // that the transform doubles and moves to (40, 20).
+    ImageData sprite{2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255}};
+    glm::mat4 toScreen = glm::scale(glm::translate(glm::mat4(1.0f), {40, 20, 0}), {2, 2, 1});
+    frame.ui.push_back(
+        UiImage{.toScreen = toScreen, .min = {0, 0}, .max = {20, 20}, .texture = {{9, 1}, [sprite] {
+                                                                                      return sprite;
+                                                                                  }}});
+    Render(frame, kSize);
+    EXPECT_TRUE(Near(Pixel(45, 55), {255, 0, 0, 255}, 8));
+    EXPECT_TRUE(Near(Pixel(45, 25), {0, 255, 0, 255}, 8));
+    EXPECT_TRUE(Near(Pixel(85, 50), Rgba(kBackground)));
+}
+
+// Bounding box of the pixels that differ from the background.
+struct Ink {
+    glm::ivec2 min{1 << 20};
+    glm::ivec2 max{-1};
+    int count = 0;
+};
+
+TEST_F(RendererTest, UiTextInksOnlyInsideItsBoxAtItsAlignment) {
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    frame.ui.push_back(UiText{.min = {20, 20},
+                              .max = {140, 100},
+                              .text = "Hello",
+                              .fontSize = 20,
+                              .colour = {1, 1, 1, 1},
+                              .align = {0.5f, 0.5f}});
+    Render(frame, kSize);
+    Ink ink;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            if (!Near(Pixel(x, y), Rgba(kBackground), 10)) {
+                ink.min = glm::min(ink.min, {x, y});
+                ink.max = glm::max(ink.max, {x, y});
+                ++ink.count;
+            }
+        }
+    }
+    ASSERT_GT(ink.count, 40);
+    EXPECT_GE(ink.min.x, 20);
+    EXPECT_LE(ink.max.x, 140);
+    // Centred both ways, within a few pixels.
+    EXPECT_NEAR((ink.min.x + ink.max.x) / 2, 80, 3);
+    EXPECT_NEAR((ink.min.y + ink.max.y) / 2, 60, 4);
+    EXPECT_NEAR(ink.max.y - ink.min.y, 15, 3); // cap height of 20-pixel text
+}
+
+TEST_F(RendererTest, WorldTextFacesTheCameraLookingDownItsForwardAxis) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 0, 5}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    frame.texts.push_back(WorldText{.text = "L", .lineHeight = 2.0f, .colour = {1, 1, 1, 1}});
+    Render(frame, kSize);
+    // An L has its stem on the left and its foot at the bottom: the top right stays empty.
+    Ink ink;
+    int topRight = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            if (!Near(Pixel(x, y), Rgba(kBackground), 30)) {
+                ink.min = glm::min(ink.min, {x, y});
+                ink.max = glm::max(ink.max, {x, y});
+                ++ink.count;
+            }
+        }
+    }
+    ASSERT_GT(ink.count, 50);
+    glm::ivec2 mid = (ink.min + ink.max) / 2;
+    for (int y = mid.y + 3; y <= ink.max.y; ++y) {
+        for (int x = mid.x + 3; x <= ink.max.x; ++x) {
+            topRight += Near(Pixel(x, y), Rgba(kBackground), 30) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(topRight, 0);
+    EXPECT_TRUE(Near(Pixel(ink.min.x + 1, ink.max.y - 1), {255, 255, 255, 255}, 60));
+}
+
+TEST_F(RendererTest, MeshWithAnIndexPastItsVerticesIsSkippedWithOneLine) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    MeshSource broken = [] {
+        MeshData mesh = CubeMesh();
+        mesh.indices[4] = 999;
+        return mesh;
+    };
+    frame.batches.push_back(MeshBatch{{42, 1}, broken, Surface{}, {glm::mat4(1.0f)}});
+    Render(frame, kSize);
+    Render(frame, kSize);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "past its 24 vertices"), 1);
+    EXPECT_TRUE(Near(Pixel(80, 60), Rgba(kBackground)));
+}
+
+TEST_F(RendererTest, TextureWithTheWrongByteCountDrawsWhiteWithOneLine) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    frame.ui.push_back(UiImage{.min = {10, 10},
+                               .max = {30, 30},
+                               .colour = {1, 0, 1, 1},
+                               .texture = {{5, 1}, [] {
+                                               return ImageData{4, 4, {1, 2, 3}};
+                                           }}});
+    Render(frame, kSize);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "texture of 4 x 4"), 1);
+    EXPECT_TRUE(Near(Pixel(20, 20), {255, 0, 255, 255}));
+}
+
+} // namespace
+} // namespace engine::window::testing
