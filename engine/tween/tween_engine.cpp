@@ -1,5 +1,6 @@
 #include "engine/tween/tween_engine.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/services/runtime_state.h"
@@ -79,7 +80,12 @@ Tween TweenEngine::Add(Motion motion, Transform* transform, float duration) {
     record->motion = std::move(motion);
     record->transform = Ref<Transform>(transform);
     record->target = Ref<Object>(transform);
-    record->duration = std::max(duration, 0.0f);
+    if (!(duration >= 0.0f)) { // negative or NaN: a NaN would never finish and move to NaN
+        LogWarning("Tween: duration " + std::to_string(duration) +
+                   " is not a time; the tween finishes at once");
+        duration = 0.0f;
+    }
+    record->duration = duration;
     record->startTime = _runtime.Clock().time;
     record->firstFrame = _runtime.Clock().frameCount + 1;
     _tweens.push_back(record);

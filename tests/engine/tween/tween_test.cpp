@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 
@@ -61,6 +62,18 @@ TEST_F(TweenWorld, CompletesOnTheFirstFrameAtOrAfterItsDuration) {
         EXPECT_EQ(completedAt, c.frames);
         EXPECT_EQ(pivot.LocalPosition(), glm::vec3(1, 2, 3)) << "the goal is set exactly";
     }
+}
+
+TEST_F(TweenWorld, ADurationThatIsNotATimeFinishesAtOnceWithAWarning) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    int completions = 0;
+    TweenLocalPosition(pivot, {1, 0, 0}, std::nanf("")).OnComplete([&] { ++completions; });
+    TweenLocalPositionX(pivot, 2.0f, -1.0f).OnComplete([&] { ++completions; });
+    world.Step();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(pivot.LocalPosition(), glm::vec3(2, 0, 0));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
 TEST_F(TweenWorld, EasingShapesProgressAndQuadraticOutIsTheDefault) {
