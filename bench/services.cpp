@@ -53,12 +53,8 @@ void SaveStore(benchmark::State& state, const char* base) {
     std::filesystem::remove_all(file.parent_path());
 }
 
-void BM_PreferenceSave500_Memory(benchmark::State& state) {
-    SaveStore(state, "/dev/shm");
-}
-void BM_PreferenceSave500_Disk(benchmark::State& state) {
-    SaveStore(state, "/tmp");
-}
+void BM_PreferenceSave500_Memory(benchmark::State& state) { SaveStore(state, "/dev/shm"); }
+void BM_PreferenceSave500_Disk(benchmark::State& state) { SaveStore(state, "/tmp"); }
 
 void BM_PreferenceLoad500(benchmark::State& state) {
     std::filesystem::path file = ScratchFile("/dev/shm");

@@ -39,9 +39,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
 }
 
 // ASCII that JSON takes as it is: everything but control characters, the quote and the backslash.
-bool IsPlain(unsigned char c) {
-    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-}
+bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
 } // namespace
 

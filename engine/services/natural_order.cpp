@@ -3,9 +3,7 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Compares the digit runs starting at a[i] and b[j] by value, advancing past them. Runs of any
 // length work: after leading zeros, the longer run is the larger number.

@@ -47,15 +47,11 @@ struct ReadResult {
     std::string problem;
 };
 
-ReadResult Fail(std::string problem) {
-    return {false, std::move(problem)};
-}
+ReadResult Fail(std::string problem) { return {false, std::move(problem)}; }
 
 } // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
-    Load();
-}
+PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
 void PreferenceStore::Load() {
     std::error_code ec;
@@ -140,19 +136,13 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     }
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) {
-    Set(key, value);
-}
-void PreferenceStore::SetFloat(std::string_view key, float value) {
-    Set(key, value);
-}
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
-}
+bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     if (auto it = _entries.find(key); it != _entries.end()) {
@@ -160,9 +150,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     }
 }
 
-void PreferenceStore::DeleteAll() {
-    _entries.clear();
-}
+void PreferenceStore::DeleteAll() { _entries.clear(); }
 
 // Written by hand rather than through a JSON tree: at a few hundred entries the tree and its
 // serialiser cost several times the save budget. One entry per line keeps the file easy to read.

@@ -22,9 +22,7 @@ std::filesystem::path FromEnvironment(const char* name) {
 
 } // namespace
 
-void SetUserDataDirectory(std::filesystem::path directory) {
-    Override() = std::move(directory);
-}
+void SetUserDataDirectory(std::filesystem::path directory) { Override() = std::move(directory); }
 
 std::filesystem::path UserDataDirectory() {
     if (!Override().empty()) {
