@@ -2,7 +2,8 @@
 // URI from the directory's location and a path, sends it, and waits across frames until it is done.
 //
 //   auto request = WebRequest::Get(ShippedDataDirectory().string() + "/Config/json/tbstage.json");
-//   co_await WaitUntil{[request] { return request->IsDone(); }};
+//   const WebRequest* pending = request.get(); // GCC 12 may destroy a co_await temporary's captures
+//   co_await WaitUntil{[pending] { return pending->IsDone(); }}; // twice: capture no owner there
 //   if (request->Result() == WebRequestResult::ConnectionError) { Log(request->Error()); }
 //
 // A request completes at the start of the frame after the one it was sent in (frame step 1), so a
