@@ -1,0 +1,200 @@
+#include "game/data/game_data_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/services/data_directory.h"
+#include "engine/services/player_prefs.h"
+#include "engine/services/publisher_sdk.h"
+#include "engine/services/web_request.h"
+#include "game/data/cfg/serialization_exception.h"
+#include "game/data/cfg/table_parser.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace skyline {
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr std::string_view PlayingStageKey = "PlayingStage";
+constexpr std::string_view UnLockedStageKey = "UnLockedStage";
+constexpr std::string_view FirstKey = "first";
+
+// The non-negative remainder: with 5 stages -1 is 4, 5 is 0, 12 is 2. Arithmetic rather than
+// repeated adding, so a huge stored value costs nothing.
+int WrapIntoTable(int index, int count) { return (index % count + count) % count; }
+
+// A file of the shipped data directory as a URI; `path` starts with "/".
+std::string DataFileUri(std::string_view path) {
+    return "file://" + engine::ShippedDataDirectory().string() + std::string(path);
+}
+
+} // namespace
+
+// --- progress -------------------------------------------------------------------------------------
+
+int GameDataManager::StageIndex() const {
+    const int index = _testStage >= 0 ? _testStage : PlayerPrefs::GetInt(PlayingStageKey, 0);
+    const int count = StageCount();
+    if (count == 0 || (index >= 0 && index < count)) {
+        return index;
+    }
+    const int wrapped = WrapIntoTable(index, count);
+    if (_warnedStageIndex != index) {
+        _warnedStageIndex = index;
+        engine::LogWarning("GameDataManager: playing stage " + std::to_string(index) + " is outside the " +
+                           std::to_string(count) + " stages of the table; playing stage " +
+                           std::to_string(wrapped) + " instead");
+    }
+    return wrapped;
+}
+
+int GameDataManager::UnLockedStage() const { return PlayerPrefs::GetInt(UnLockedStageKey, 0); }
+
+bool GameDataManager::isFirst() { return PlayerPrefs::GetInt(FirstKey, 0) == 0; }
+
+void GameDataManager::isFirst(bool value) {
+    PlayerPrefs::SetInt(FirstKey, value ? 0 : 1);
+    PlayerPrefs::Save();
+}
+
+int GameDataManager::StageCount() const {
+    return _stageConfig ? static_cast<int>(_stageConfig->DataList().size()) : 0;
+}
+
+void GameDataManager::RefreshStage(int index) {
+    // A table that failed to load is never stored empty, so no stages means no table.
+    const int count = StageCount();
+    if (count == 0) {
+        engine::LogError("GameDataManager: cannot move to stage " + std::to_string(index) +
+                         ": no stage table is loaded; the playing stage stays");
+        return;
+    }
+    PlayerPrefs::SetInt(PlayingStageKey, WrapIntoTable(index, count));
+    PlayerPrefs::Save();
+}
+
+void GameDataManager::StoreStageData(const std::vector<std::string>& assetPaths) {
+    std::string joined;
+    for (std::size_t i = 0; i < assetPaths.size(); ++i) {
+        if (i > 0) {
+            joined += sep;
+        }
+        joined += assetPaths[i];
+    }
+    const int stage = StageIndex();
+    PlayerPrefs::SetString(std::to_string(stage), joined);
+    if (stage >= UnLockedStage()) {
+        PlayerPrefs::SetInt(UnLockedStageKey, stage + 1);
+        engine::PublisherSdk::GetAPI().LevelCompleted(static_cast<std::int64_t>(stage), {}, std::nullopt);
+    }
+    PlayerPrefs::Save();
+}
+
+std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int Index) const {
+    const std::string stored = PlayerPrefs::GetString(std::to_string(Index));
+    if (stored.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = stored.find(sep, begin)) != std::string::npos; begin = end + sep.size()) {
+        paths.push_back(stored.substr(begin, end - begin));
+    }
+    paths.push_back(stored.substr(begin));
+    return paths;
+}
+
+// --- stages and layout ----------------------------------------------------------------------------
+
+const cfg::Stage* GameDataManager::GetStageConfig(int stageIndex) const {
+    if (!_stageConfig) {
+        return nullptr;
+    }
+    const auto& stages = _stageConfig->DataList();
+    if (stageIndex < 0 || stageIndex >= static_cast<int>(stages.size())) {
+        engine::LogError("GameDataManager: stage " + std::to_string(stageIndex) + " is outside the " +
+                         std::to_string(stages.size()) + " stages of the table");
+        return nullptr;
+    }
+    return &stages[static_cast<std::size_t>(stageIndex)];
+}
+
+LayoutSettingData GameDataManager::GetLayoutSettingByLength(int length) const {
+    auto found = std::find_if(_layoutSettings.begin(), _layoutSettings.end(),
+                              [length](const LayoutSettingData& entry) { return entry.Length == length; });
+    return found == _layoutSettings.end() ? LayoutSettingData{} : *found;
+}
+
+// --- stage table ----------------------------------------------------------------------------------
+
+void GameDataManager::Start() {
+    engine::DontDestroyOnLoad(GetGameObject());
+    LoadJsonData();
+}
+
+void GameDataManager::OnDisable() {
+    // Deactivation stops the load's sequence for good; say so rather than leave callers waiting.
+    if (_tableState == StageTableState::Loading) {
+        FailTableLoad("the data manager was switched off before the file arrived");
+    }
+}
+
+void GameDataManager::Init() { LoadJsonData(); }
+
+void GameDataManager::LoadJsonData() {
+    StopCoroutine(_tableLoad);
+    _tableState = StageTableState::Loading;
+    _tableError.clear();
+    _tableLoad = StartCoroutine(IGetFileBytesAsync(
+        std::string(StageTablePath), [this](const std::string& text) { OnStageTableText(text); },
+        [this](const std::string& error) { FailTableLoad(error); }));
+    if (!_tableLoad && _tableState == StageTableState::Loading) {
+        FailTableLoad("the data manager's object is inactive");
+    }
+}
+
+engine::Sequence GameDataManager::IGetFileBytesAsync(std::string path,
+                                                     std::function<void(std::string)> action,
+                                                     std::function<void(std::string)> failed) {
+    const std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(DataFileUri(path));
+    // A plain pointer in the condition: GCC 12 destroys a co_await temporary's captures twice, and
+    // a captured shared_ptr would let the request go while it is still waited on.
+    const engine::WebRequest* pending = request.get();
+    co_await engine::WaitUntil{[pending] { return pending->IsDone(); }};
+    if (request->Result() == engine::WebRequestResult::ConnectionError) {
+        failed(request->Error());
+        co_return;
+    }
+    action(request->Text());
+}
+
+void GameDataManager::OnStageTableText(const std::string& text) {
+    try {
+        auto table = std::make_shared<const cfg::TbStage>(cfg::ParseTbStage(text));
+        if (table->DataList().empty()) {
+            FailTableLoad("it holds no stage");
+            return;
+        }
+        _stageConfig = std::move(table);
+        _tableState = StageTableState::Loaded;
+        _tableError.clear();
+    } catch (const cfg::SerializationException& refusal) {
+        FailTableLoad(refusal.what());
+    }
+}
+
+void GameDataManager::FailTableLoad(const std::string& reason) {
+    _tableState = StageTableState::Failed;
+    _tableError = reason;
+    engine::LogError("GameDataManager: cannot load the stage table " + DataFileUri(StageTablePath) + ": " +
+                     reason);
+}
+
+void GameDataManager::Fields(engine::FieldVisitor& visit) {
+    visit("_layoutSettings", _layoutSettings);
+    visit("_testStage", _testStage);
+}
+
+} // namespace skyline
