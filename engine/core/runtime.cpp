@@ -149,9 +149,11 @@ void Runtime::Quit() {
     }
     _quitDone = true;
     _quitRequested = true;
-    for (auto& h : _quitHandlers) {
-        if (h.fn) {
-            h.fn();
+    // By index with a copy: a handler may add handlers (a service used for the first time) or
+    // remove itself.
+    for (std::size_t i = 0; i < _quitHandlers.size(); ++i) {
+        if (auto fn = _quitHandlers[i].fn) {
+            fn();
         }
     }
 }
