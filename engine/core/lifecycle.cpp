@@ -74,9 +74,11 @@ void Lifecycle::SetActivityRecursive(GameObject& object, bool parentActive) {
             Refresh(*object._components[i]);
         }
     }
+    // A hook above may have switched this object off again (and dealt with its children then), so
+    // the children follow what the object is now, not what it was a moment ago.
     auto children = object._transform->Children();
     for (Transform* child : children) {
-        SetActivityRecursive(*child->GetGameObject(), active);
+        SetActivityRecursive(*child->GetGameObject(), object._activeInHierarchy);
     }
 }
 

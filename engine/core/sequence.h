@@ -81,6 +81,10 @@ struct WaitForNextFrame {
     void await_resume() const noexcept {}
 };
 
+// GCC 12 destroys temporaries of a co_await expression twice. When the condition captures
+// anything with a destructor (a shared_ptr, a string), name the wait first:
+//     WaitUntil done{[request] { return request->IsDone(); }};
+//     co_await done;
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }

@@ -138,3 +138,25 @@ TEST(Lifecycle, ComponentDestroyedEarlierInThePassIsSkipped) {
     world.Step();
     EXPECT_EQ(journal, (Journal{"v.OnDisable", "v.OnDestroy"}));
 }
+
+namespace {
+// Switches its own object off as soon as it wakes.
+class SwitchesOffOnAwake : public Component {
+protected:
+    void Awake() override { GetGameObject()->SetActive(false); }
+};
+} // namespace
+
+TEST(Lifecycle, ChildrenStayAsleepWhenTheirParentSwitchesItselfOffWhileWaking) {
+    Journal journal;
+    HeadlessWorld world;
+    auto* parent = CreateGameObject("parent");
+    parent->SetActive(false);
+    parent->AddComponent<SwitchesOffOnAwake>();
+    auto* child = CreateGameObject("child", parent->GetTransform());
+    AddRecorder(child, journal, "child");
+    parent->SetActive(true);
+    EXPECT_FALSE(parent->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(journal.empty());
+}
