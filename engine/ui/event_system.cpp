@@ -93,6 +93,7 @@ void EventSystem::Dispatch() {
     Selectable* under = hit ? PressTarget(*hit) : nullptr;
 
     auto press = [&] {
+        ForgetPress();
         s.pressed = under;
         if (under) {
             under->_pointerDown = true;
@@ -104,7 +105,7 @@ void EventSystem::Dispatch() {
         if (!pressed || !pressed->_pointerDown) {
             return; // nothing was pressed, or it was hidden while held
         }
-        pressed->_pointerDown = pressed->_pointerInside = false;
+        ClearPress(*pressed);
         if (pressed == under && pressed->Interactable()) {
             pressed->Click();
         }
@@ -127,10 +128,22 @@ void EventSystem::Dispatch() {
     }
 }
 
+void EventSystem::ClearPress(Selectable& selectable) {
+    selectable._pointerDown = selectable._pointerInside = false;
+}
+
+void EventSystem::ForgetPress() {
+    DispatchState& s = State();
+    if (Selectable* pressed = s.pressed.Get()) {
+        ClearPress(*pressed);
+    }
+    s.pressed.Reset();
+}
+
 void EventSystem::CanvasEnabled() {
     DispatchState& s = State();
     if (s.enabledCanvases++ == 0) {
-        s.pressed.Reset();
+        ForgetPress();
         s.hook = Runtime::Current().AddHook(FramePhase::AfterInput, [] { Dispatch(); });
     }
 }
@@ -141,7 +154,7 @@ void EventSystem::CanvasDisabled() {
         if (Runtime* rt = Runtime::TryCurrent()) {
             rt->RemoveHook(s.hook);
         }
-        s.pressed.Reset();
+        ForgetPress(); // its look would stay pressed, with no dispatch left to release it
     }
 }
 

@@ -39,6 +39,9 @@ public:
 
 private:
     static void Dispatch();
+    static void ClearPress(Selectable& selectable);
+    // Ends the press under way, if any, without a click.
+    static void ForgetPress();
 };
 
 } // namespace engine

@@ -158,6 +158,20 @@ TEST(EventSystem, ButtonHiddenWhileHeldDoesNotClickWhenShownAgain) {
     EXPECT_EQ(s.clicksA, 0);
 }
 
+TEST(EventSystem, LastCanvasDisabledWhileHeldLeavesNoButtonPressed) {
+    ButtonScene s;
+    s.world.PointerDown({300, 1000});
+    s.world.Step();
+    EXPECT_TRUE(s.a->IsPressed());
+    s.canvas->SetEnabled(false);
+    s.world.Step();
+    EXPECT_FALSE(s.a->IsPressed());
+    s.canvas->SetEnabled(true);
+    s.world.PointerUp();
+    s.world.Step();
+    EXPECT_EQ(s.clicksA, 0);
+}
+
 TEST(EventSystem, ListenerMayDestroyItsOwnButton) {
     ButtonScene s;
     GameObject* go = s.a->GetGameObject();
