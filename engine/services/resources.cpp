@@ -50,14 +50,12 @@ public:
         return it == _byPath.end() ? nullptr : &it->second;
     }
 
-    [[nodiscard]] std::vector<Object*> Under(std::string_view folder) const {
-        std::vector<Object*> found;
+    [[nodiscard]] std::vector<const Entry*> Folder(std::string_view folder) const {
+        std::vector<const Entry*> found;
         auto it = _byFolder.find(Trim(folder));
         if (it != _byFolder.end()) {
             for (const auto& [name, entry] : it->second) {
-                if (Object* object = entry->Get()) {
-                    found.push_back(object);
-                }
+                found.push_back(entry);
             }
         }
         return found;
@@ -117,6 +115,24 @@ std::shared_ptr<Object> Resources::FindShared(std::string_view path) {
     return entry ? entry->owned : nullptr;
 }
 
-std::vector<Object*> Resources::Under(std::string_view folder) { return Registry().Under(folder); }
+std::vector<Object*> Resources::Under(std::string_view folder) {
+    std::vector<Object*> found;
+    for (const Entry* entry : Registry().Folder(folder)) {
+        if (Object* object = entry->Get()) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+std::vector<std::shared_ptr<Object>> Resources::UnderShared(std::string_view folder) {
+    std::vector<std::shared_ptr<Object>> found;
+    for (const Entry* entry : Registry().Folder(folder)) {
+        if (entry->owned) {
+            found.push_back(entry->owned);
+        }
+    }
+    return found;
+}
 
 } // namespace engine

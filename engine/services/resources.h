@@ -53,10 +53,24 @@ public:
         return found;
     }
 
+    // The same for shared resources, sharing their ownership (what an image's sprite or a renderer's
+    // material takes); templates are left out.
+    template <class T>
+    [[nodiscard]] static std::vector<std::shared_ptr<T>> LoadAllShared(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> found;
+        for (std::shared_ptr<Object>& object : UnderShared(folder)) {
+            if (auto t = std::dynamic_pointer_cast<T>(std::move(object))) {
+                found.push_back(std::move(t));
+            }
+        }
+        return found;
+    }
+
 private:
     [[nodiscard]] static Object* Find(std::string_view path);
     [[nodiscard]] static std::shared_ptr<Object> FindShared(std::string_view path);
     [[nodiscard]] static std::vector<Object*> Under(std::string_view folder);
+    [[nodiscard]] static std::vector<std::shared_ptr<Object>> UnderShared(std::string_view folder);
 };
 
 } // namespace engine

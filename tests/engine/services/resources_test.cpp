@@ -66,6 +66,21 @@ TEST_F(ResourcesWorld, LoadAllListsDirectChildrenOfOneTypeInNumberOrder) {
     EXPECT_TRUE(Resources::LoadAll<GameObject>("Prefabs/Building/Theme2/3").empty());
 }
 
+TEST_F(ResourcesWorld, LoadAllSharedSharesResourcesInNumberOrderAndLeavesTemplatesOut) {
+    const std::string folder = "Images/PreBuildings/Candy";
+    for (const char* name : {"10", "2", "1"}) {
+        Resources::Register(folder + "/" + name, std::make_shared<TextAsset>(name, name));
+    }
+    MakeTemplate(folder, "0");
+
+    std::vector<std::shared_ptr<TextAsset>> texts = Resources::LoadAllShared<TextAsset>(folder);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->Text(), "1");
+    EXPECT_EQ(texts[2]->Text(), "10");
+    EXPECT_EQ(texts[1].get(), Resources::Load<TextAsset>(folder + "/2"));
+    EXPECT_EQ(Resources::LoadAllShared<Object>(folder).size(), 3u);
+}
+
 TEST_F(ResourcesWorld, TemplatesRunNoLifecycleButTheirCopiesDo) {
     testing_support::Journal journal;
     GameObject& window = MakeTemplate("Prefabs/UI/Window", "HelpWindow");
