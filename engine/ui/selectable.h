@@ -9,12 +9,11 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/graphic.h" // complete: SetTargetGraphic turns the pointer into a handle inline
 
 #include <glm/glm.hpp>
 
 namespace engine {
-
-class Graphic;
 
 struct ColorBlock {
     glm::vec4 normalColor{1.0f};
