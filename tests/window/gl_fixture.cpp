@@ -14,7 +14,7 @@ void GlFixture::SetUpTestSuite() {
     s_window = GlWindow::Open(options);
     if (s_window) {
         s_renderer = std::make_unique<Renderer>();
-        if (!s_renderer->Create()) {
+        if (!s_renderer->Create(s_window->DrawableSize())) {
             s_renderer.reset();
         }
     }

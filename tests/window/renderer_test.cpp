@@ -207,9 +207,9 @@ TEST_F(RendererTest, UiImagesDrawOverTheSceneInCommandOrder) {
 TEST_F(RendererTest, UiImageFollowsItsTransformAndSprite) {
     FrameDrawList frame;
     frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
-    // A 2x2 sprite whose top row is red and bottom row green, stretched over a 20-pixel square
+    // A 2x2 sprite whose bottom row is green and top row red, stretched over a 20-pixel square
     // that the transform doubles and moves to (40, 20).
-    ImageData sprite{2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255}};
+    ImageData sprite{2, 2, {0, 255, 0, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}};
     glm::mat4 toScreen = glm::scale(glm::translate(glm::mat4(1.0f), {40, 20, 0}), {2, 2, 1});
     frame.ui.push_back(
         UiImage{.toScreen = toScreen, .min = {0, 0}, .max = {20, 20}, .texture = {{9, 1}, [sprite] {

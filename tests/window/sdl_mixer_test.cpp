@@ -1,6 +1,7 @@
 // Sound through SDL_mixer on the dummy driver, which consumes samples in real time.
 #include "engine/backend/window/sdl_mixer.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-SampleSource Tone(float seconds, int frequency = 22050, int channels = 1) {
-    return [=] {
-        SampleData data{channels, frequency, {}};
-        auto frames = static_cast<size_t>(seconds * float(frequency));
-        for (size_t i = 0; i < frames * size_t(channels); ++i) {
-            data.samples.push_back(static_cast<int16_t>(8000 * std::sin(float(i) * 0.05f)));
-        }
-        return data;
-    };
+std::shared_ptr<AudioClip> Tone(float seconds, int frequency = 22050, int channels = 1) {
+    std::vector<int16_t> samples;
+    auto frames = static_cast<size_t>(seconds * float(frequency));
+    for (size_t i = 0; i < frames * size_t(channels); ++i) {
+        samples.push_back(static_cast<int16_t>(8000 * std::sin(float(i) * 0.05f)));
+    }
+    return AudioClip::Create("tone", channels, frequency, std::move(samples));
 }
 
 // Seconds until the channel stops, or a negative number when it still plays after the limit.
-double SecondsUntilSilent(const SdlMixer& mixer, int channel, double limit) {
+double SecondsUntilSilent(SdlMixer& mixer, int channel, double limit) {
     auto start = Clock::now();
     while (mixer.IsPlaying(channel)) {
+        mixer.Pump();
         double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         if (elapsed > limit) {
             return -1.0;
@@ -45,7 +45,7 @@ TEST(SdlMixer, ClipPlaysForItsLengthAndThenEnds) {
     SdlMixer mixer;
     ASSERT_TRUE(mixer.Open());
     int channel = mixer.AcquireChannel();
-    mixer.Play(channel, {1, 1}, Tone(0.3f), false, 1.0f);
+    mixer.Play(channel, Tone(0.3f), false, 1.0f);
     EXPECT_TRUE(mixer.IsPlaying(channel));
     double seconds = SecondsUntilSilent(mixer, channel, 5.0);
     EXPECT_GT(seconds, 0.2);
@@ -57,8 +57,9 @@ TEST(SdlMixer, LoopingClipPlaysUntilStoppedAndChannelsAreIndependent) {
     int loop = mixer.AcquireChannel();
     int other = mixer.AcquireChannel();
     ASSERT_NE(loop, other);
-    mixer.Play(loop, {1, 1}, Tone(0.05f, 44100, 2), true, 0.5f);
-    mixer.Play(other, {2, 1}, Tone(2.0f), false, 1.0f);
+    auto shortClip = Tone(0.05f, 44100, 2);
+    mixer.Play(loop, shortClip, true, 0.5f);
+    mixer.Play(other, Tone(2.0f), false, 1.0f);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(mixer.IsPlaying(loop));
     mixer.Stop(other);
@@ -77,21 +78,34 @@ TEST(SdlMixer, MoreSourcesThanChannelsGrowTheMixer) {
     }
     std::sort(channels.begin(), channels.end());
     EXPECT_EQ(std::unique(channels.begin(), channels.end()), channels.end());
-    mixer.Play(channels.back(), {1, 1}, Tone(1.0f), false, 1.0f);
+    mixer.Play(channels.back(), Tone(1.0f), false, 1.0f);
     EXPECT_TRUE(mixer.IsPlaying(channels.back()));
 }
 
-TEST(SdlMixer, ClipWithoutSamplesIsSkippedWithOneLine) {
-    LogCapture log;
-    ScopedQuietLog quiet;
+TEST(SdlMixer, LoopSwitchedOnWhilePlayingKeepsGoingRoundAndOffLetsThePassFinish) {
     SdlMixer mixer;
     ASSERT_TRUE(mixer.Open());
     int channel = mixer.AcquireChannel();
-    SampleSource empty = [] { return SampleData{}; };
-    mixer.Play(channel, {3, 1}, empty, false, 1.0f);
-    mixer.Play(channel, {3, 1}, empty, false, 1.0f);
+    auto clip = Tone(0.15f);
+    // Started once, then set to loop a little later: it must not end after its first pass.
+    mixer.Play(channel, clip, false, 1.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    mixer.SetLoop(channel, true);
+    EXPECT_LT(SecondsUntilSilent(mixer, channel, 0.5), 0.0);
+    // Off again: what is playing finishes within one pass.
+    mixer.SetLoop(channel, false);
+    double seconds = SecondsUntilSilent(mixer, channel, 2.0);
+    EXPECT_GE(seconds, 0.0);
+    EXPECT_LT(seconds, 0.4);
+}
+
+TEST(SdlMixer, NullClipLeavesTheChannelQuiet) {
+    SdlMixer mixer;
+    ASSERT_TRUE(mixer.Open());
+    int channel = mixer.AcquireChannel();
+    mixer.Play(channel, Tone(1.0f), false, 1.0f);
+    mixer.Play(channel, nullptr, false, 1.0f);
     EXPECT_FALSE(mixer.IsPlaying(channel));
-    EXPECT_EQ(log.CountContaining(LogLevel::Error, "no playable samples"), 1);
 }
 
 TEST(SdlMixer, UnavailableDeviceFallsBackToTheDummyDriverWithOneWarning) {
@@ -105,7 +119,7 @@ TEST(SdlMixer, UnavailableDeviceFallsBackToTheDummyDriverWithOneWarning) {
         EXPECT_TRUE(mixer.Open());
         EXPECT_EQ(mixer.Driver(), "dummy");
         int channel = mixer.AcquireChannel();
-        mixer.Play(channel, {1, 1}, Tone(0.2f), false, 1.0f);
+        mixer.Play(channel, Tone(0.2f), false, 1.0f);
         EXPECT_TRUE(mixer.IsPlaying(channel));
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);

@@ -36,7 +36,7 @@ using MeshSource = std::function<MeshData()>;
 struct ImageData {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba; // rows from the top
+    std::vector<uint8_t> rgba; // rows from the bottom, as GL takes them
 };
 using ImageSource = std::function<ImageData()>;
 

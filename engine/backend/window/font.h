@@ -15,8 +15,6 @@
 
 namespace engine::window {
 
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 struct GlyphQuad {
     glm::vec2 min; // pixels; y up
     glm::vec2 max;

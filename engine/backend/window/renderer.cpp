@@ -30,8 +30,9 @@ glm::vec3 CameraPosition(const CameraPass& camera) { return glm::vec3(glm::inver
 
 Renderer::~Renderer() { glDeleteBuffers(1, &_instanceBuffer); }
 
-bool Renderer::Create(const std::string& fontPath) {
-    bool ok = _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment);
+bool Renderer::Create(glm::ivec2 frameSize, const std::string& fontPath) {
+    bool ok = _target.Resize(frameSize);
+    ok = _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) && ok;
     ok = _depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) && ok;
     ok = _quads.Create() && ok;
     _shadowMap.Create();

@@ -14,6 +14,7 @@
 #include "engine/backend/window/quad_batch.h"
 #include "engine/backend/window/shadow_map.h"
 #include "engine/backend/window/texture_cache.h"
+#include "engine/backend/window/window_settings.h"
 
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ public:
 
     // Needs a current GL context. False (with log lines) when the shaders or framebuffers fail;
     // a missing font only leaves text undrawn.
-    bool Create(const std::string& fontPath = kDefaultFontPath);
+    bool Create(glm::ivec2 frameSize, const std::string& fontPath = kDefaultFontPath);
 
     void BeginFrame(glm::ivec2 size);
     void Draw(const FrameDrawList& frame);

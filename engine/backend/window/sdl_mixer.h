@@ -1,12 +1,13 @@
-// Sound through SDL_mixer: every sound source gets a mixer channel of its own, and clips are
-// converted once to the device's format from in-memory 16-bit samples. When no audio device
-// opens, the dummy driver takes over (one warning line), so playback state still runs in real time.
+// The mixer of the window backend: SDL_mixer, one mixer channel per sound source. Clips are
+// converted once to the device's format and kept while the clip lives. When no audio device
+// opens, the dummy driver takes over (one warning line): nothing is heard, but sounds still take
+// their real length, so playing state behaves as it would with a sound card.
 #pragma once
 
-#include "engine/backend/window/draw_list.h"
+#include "engine/audio/mixer.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,48 +16,50 @@ struct Mix_Chunk;
 
 namespace engine::window {
 
-struct SampleData {
-    int channels = 1; // 1 mono, 2 stereo (interleaved)
-    int frequency = 44100;
-    std::vector<int16_t> samples;
-};
-using SampleSource = std::function<SampleData()>;
-
-class SdlMixer {
+class SdlMixer final : public Mixer {
 public:
     SdlMixer() = default;
-    ~SdlMixer();
+    ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
     // Opens the default device, or the dummy driver when that fails. False only when neither opens;
-    // then every call is a silent no-op and nothing reports playing.
+    // then no channel is given out and sources stay silent.
     bool Open();
     void Close();
     [[nodiscard]] bool IsOpen() const { return _open; }
     [[nodiscard]] const std::string& Driver() const { return _driver; }
 
-    // A channel for one source, kept until released.
-    int AcquireChannel();
-    void ReleaseChannel(int channel);
+    // Once a frame: restarts channels that were asked to loop after their single pass began, and
+    // frees converted clips nobody holds any more.
+    void Pump();
 
-    // Starts the clip on the channel from its beginning; a clip that cannot be converted is skipped
-    // with one log line.
-    void Play(int channel, ResourceKey clip, const SampleSource& source, bool loop, float volume);
-    void Stop(int channel);
-    void SetVolume(int channel, float volume);
-    [[nodiscard]] bool IsPlaying(int channel) const;
-    // Scales every channel: the mixer's master volume in [0, 1].
-    void SetMasterVolume(float volume);
+    [[nodiscard]] Channel AcquireChannel() override;
+    void ReleaseChannel(Channel channel) override;
+    void Play(Channel channel, std::shared_ptr<const AudioClip> clip, bool loop, float volume) override;
+    void Stop(Channel channel) override;
+    void SetVolume(Channel channel, float volume) override;
+    void SetLoop(Channel channel, bool loop) override;
+    [[nodiscard]] bool IsPlaying(Channel channel) const override;
 
 private:
-    struct Clip {
-        uint32_t revision = 0;
+    struct Converted {
+        std::weak_ptr<const AudioClip> clip;
         std::vector<uint8_t> bytes; // in the device's format; the chunk points into it
         Mix_Chunk* chunk = nullptr;
+        uint64_t lengthMs = 0;
     };
-    Mix_Chunk* ChunkFor(ResourceKey clip, const SampleSource& source);
-    void FreeClip(Clip& clip);
+    struct ChannelState {
+        bool inUse = false;
+        int clipId = 0; // instance id of the clip last played, 0 for none
+        bool loop = false;
+        bool restartPending = false; // asked to loop while playing once: restart when the pass ends
+        uint64_t startedMs = 0;
+    };
+
+    Converted* Convert(const std::shared_ptr<const AudioClip>& clip);
+    [[nodiscard]] bool Valid(Channel channel) const;
+    void Start(Channel channel, Converted& converted, bool loop);
 
     bool _open = false;
     bool _fellBack = false;
@@ -64,10 +67,8 @@ private:
     int _frequency = 0;
     uint16_t _format = 0;
     int _deviceChannels = 0;
-    int _allocated = 0;
-    std::vector<int> _freeChannels;
-    std::unordered_map<int, Clip> _clips;
-    std::unordered_map<int, int> _channelClip; // channel -> id of the clip it last played
+    std::vector<ChannelState> _channels;
+    std::unordered_map<int, Converted> _converted; // by clip instance id
 };
 
 } // namespace engine::window

@@ -59,19 +59,12 @@ GLuint TextureCache::Upload(const ImageData& image) {
                  "; drawn white");
         return 0;
     }
-    // GL's rows start at the bottom; the image's at the top. Flip while copying so v = 0 is the bottom.
-    std::vector<uint8_t> rows(expected);
-    size_t stride = static_cast<size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * stride), stride,
-                    rows.begin() + static_cast<std::ptrdiff_t>((image.height - 1 - y) * stride));
-    }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rows.data());
+                 image.rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

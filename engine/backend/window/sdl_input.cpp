@@ -1,0 +1,100 @@
+#include "engine/backend/window/sdl_input.h"
+
+#include "engine/input/input.h"
+
+#include <SDL_touch.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine::window {
+namespace {
+
+// SDL numbers buttons left 1, middle 2, right 3; the runtime's are primary 0, secondary 1, middle 2.
+int RuntimeButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool SdlInput::Queue(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || RuntimeButton(event.button.button) < 0) {
+            return true;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) {
+            return true;
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        break;
+    default:
+        return false;
+    }
+    _queued.push_back(event);
+    return true;
+}
+
+void SdlInput::ApplyFrame(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    InputState::BeginFrame();
+    glm::vec2 pixels(drawableSize);
+    glm::vec2 scale = windowSize.x > 0 && windowSize.y > 0 ? pixels / glm::vec2(windowSize) : glm::vec2(1.0f);
+    auto fromWindow = [&](int x, int y) {
+        return glm::vec2(static_cast<float>(x) * scale.x, pixels.y - static_cast<float>(y) * scale.y);
+    };
+    auto fromTouch = [&](float x, float y) { return glm::vec2(x * pixels.x, (1.0f - y) * pixels.y); };
+
+    bool pressed[InputState::kButtons] = {};
+    std::vector<SDL_FingerID> landed;
+    size_t applied = 0;
+    for (; applied < _queued.size(); ++applied) {
+        const SDL_Event& event = _queued[applied];
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+            int button = RuntimeButton(event.button.button);
+            if (event.type == SDL_MOUSEBUTTONUP && pressed[button]) {
+                break; // released in the frame it went down: the rest waits for the next frame
+            }
+            InputState::SetPointerPosition(fromWindow(event.button.x, event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                pressed[button] = true;
+                InputState::PressButton(button);
+            } else {
+                InputState::ReleaseButton(button);
+            }
+        } else if (event.type == SDL_MOUSEMOTION) {
+            InputState::SetPointerPosition(fromWindow(event.motion.x, event.motion.y));
+        } else if (event.type == SDL_FINGERDOWN) {
+            landed.push_back(event.tfinger.fingerId);
+            InputState::FingerDown(static_cast<long>(event.tfinger.fingerId),
+                                   fromTouch(event.tfinger.x, event.tfinger.y));
+        } else if (event.type == SDL_FINGERMOTION) {
+            InputState::FingerMove(static_cast<long>(event.tfinger.fingerId),
+                                   fromTouch(event.tfinger.x, event.tfinger.y));
+        } else if (event.type == SDL_FINGERUP) {
+            if (std::find(landed.begin(), landed.end(), event.tfinger.fingerId) != landed.end()) {
+                break;
+            }
+            InputState::FingerMove(static_cast<long>(event.tfinger.fingerId),
+                                   fromTouch(event.tfinger.x, event.tfinger.y));
+            InputState::FingerUp(static_cast<long>(event.tfinger.fingerId));
+        }
+    }
+    _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(applied));
+}
+
+} // namespace engine::window

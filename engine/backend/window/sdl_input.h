@@ -1,0 +1,31 @@
+// Mouse and touch from SDL into the runtime's pointer state, once per frame (frame step 1).
+// Positions become drawable pixels from the bottom-left corner. A press and its release that
+// arrive in the same frame are spread over two frames, as a quick tap on a phone is: game code
+// and the UI then see the press in one frame and the release in the next, never both at once.
+#pragma once
+
+#include <SDL_events.h>
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine::window {
+
+class SdlInput {
+public:
+    // Keeps a pointer event (mouse button or motion, finger) for the next frame; false for any
+    // other event. Mouse events SDL makes up from touches are dropped: the fingers come themselves.
+    bool Queue(const SDL_Event& event);
+
+    // Starts the runtime's input frame and applies the queued events. windowSize is in SDL's
+    // window units (mouse events), drawableSize in pixels.
+    void ApplyFrame(glm::ivec2 windowSize, glm::ivec2 drawableSize);
+
+    // Forgets queued events (the overlay took the pointer, or the app is quitting).
+    void Clear() { _queued.clear(); }
+
+private:
+    std::vector<SDL_Event> _queued;
+};
+
+} // namespace engine::window

@@ -1,0 +1,21 @@
+// The runtime's own showcase: lit boxes on a ground plate, a text mesh and a button with text.
+// The app runs it until the game registers scenes of its own, and the window tests render it.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::window {
+
+inline constexpr const char* kShowcaseSceneName = "Showcase";
+
+// Object names tests and scripts look for.
+inline constexpr const char* kShowcaseCamera = "Main Camera";
+inline constexpr const char* kShowcaseBox = "Box";     // the front box, red
+inline constexpr const char* kShowcaseTitle = "Title"; // the text mesh
+inline constexpr const char* kShowcaseButton = "Button";
+
+void BuildShowcaseScene(Scene& scene);
+
+} // namespace engine::window

@@ -1,0 +1,188 @@
+#include "engine/backend/window/window_world.h"
+
+#include "engine/backend/window/png_file.h"
+#include "engine/backend/window/scene_draw.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/overlay/overlay.h"
+#include "engine/services/user_data.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace engine::window {
+namespace {
+
+// A real-time frame never counts for more than this, so a stall (a dragged window) is not a jump.
+constexpr float kLongestFrame = 0.1f;
+
+} // namespace
+
+std::unique_ptr<WindowWorld> WindowWorld::Open(const WindowSettings& settings) {
+    std::unique_ptr<WindowWorld> world(new WindowWorld());
+    if (!world->Start(settings)) {
+        return nullptr;
+    }
+    return world;
+}
+
+bool WindowWorld::Start(const WindowSettings& settings) {
+    // The runtime takes fingers as fingers; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    _window = GlWindow::Open(settings.window);
+    if (!_window) {
+        return false;
+    }
+    if (!_renderer.Create(_window->DrawableSize(), settings.fontPath)) {
+        LogError("WINDOW: the renderer did not start");
+        return false;
+    }
+    _imgui.Create(*_window);
+    _overlay.SetShown(settings.debugOverlay);
+    if (_mixer.Open()) {
+        _installedMixer.emplace(_mixer);
+    }
+    InputState::Reset();
+    glm::ivec2 size = _window->DrawableSize();
+    Screen::SetSize(size.x, size.y);
+    Log("WINDOW: " + std::to_string(size.x) + " x " + std::to_string(size.y) + " pixels, " +
+        _window->GlVersion() + " on " + _window->GlRenderer() + ", " + std::to_string(_renderer.Samples()) +
+        "x multisampling, sound through " + (_mixer.IsOpen() ? _mixer.Driver() : std::string("nothing")));
+    _runtime = std::make_unique<Runtime>();
+    _runtime->AddHook(FramePhase::Render, [this] { RenderFrame(); });
+    return true;
+}
+
+WindowWorld::~WindowWorld() {
+    // Scenes first, while sources can still give their channels back to the mixer.
+    _runtime.reset();
+    _installedMixer.reset();
+}
+
+bool WindowWorld::QuitRequested() const { return _quit || (_runtime && _runtime->QuitRequested()); }
+
+void WindowWorld::Step(float deltaTime) {
+    PollEvents();
+    _mixer.Pump();
+    glm::ivec2 drawable = _window->DrawableSize();
+    Screen::SetSize(drawable.x, drawable.y);
+    _input.ApplyFrame(_window->WindowSize(), drawable);
+    _runtime->Step(deltaTime);
+}
+
+void WindowWorld::StepFrames(int frames, float deltaTime) {
+    for (int i = 0; i < frames && !QuitRequested(); ++i) {
+        Step(deltaTime);
+    }
+}
+
+void WindowWorld::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!QuitRequested()) {
+        auto now = Clock::now();
+        float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        last = now;
+        Step(delta);
+        // Without a display to wait for (no vsync), keep to about 60 frames a second.
+        float spent = std::chrono::duration<float>(Clock::now() - now).count();
+        if (spent < kFixedDelta && SDL_GL_GetSwapInterval() <= 0) {
+            SDL_Delay(static_cast<Uint32>((kFixedDelta - spent) * 1000.0f));
+        }
+    }
+    _runtime->Quit();
+}
+
+void WindowWorld::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        // ImGui sees events only while the overlay shows: hidden, it runs no frames to take them.
+        bool overlayTakes = false;
+        if (_overlay.Shown()) {
+            overlayTakes = _imgui.ProcessEvent(event);
+        }
+        switch (event.type) {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                _quit = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            OnKey(event);
+            break;
+        default:
+            // A release always reaches the game, so nothing stays held when the overlay took a press.
+            if (!overlayTakes || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP) {
+                _input.Queue(event);
+            }
+            break;
+        }
+    }
+}
+
+void WindowWorld::OnKey(const SDL_Event& event) {
+    if (event.key.repeat != 0) {
+        return;
+    }
+    switch (event.key.keysym.sym) {
+    case SDLK_ESCAPE:
+        _quit = true;
+        break;
+    case SDLK_F1:
+        _overlay.Toggle();
+        break;
+    case SDLK_F12:
+        _screenshotRequested = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowWorld::RenderFrame() {
+    glm::ivec2 drawable = _window->DrawableSize();
+    BuildSceneDrawList(_frame);
+    _renderer.BeginFrame(drawable);
+    _renderer.Draw(_frame);
+    DrawOverlay(*_runtime, _overlay);
+    _renderer.EndFrame();
+    if (_screenshotRequested) {
+        _screenshotRequested = false;
+        SaveScreenshotToUserData();
+    }
+    _renderer.Present(drawable);
+    _window->Swap();
+}
+
+bool WindowWorld::SaveScreenshot(const std::filesystem::path& path) const {
+    glm::ivec2 size = _renderer.FrameSize();
+    return WritePng(path.string(), size.x, size.y, _renderer.ReadPixels());
+}
+
+std::optional<std::filesystem::path> WindowWorld::SaveScreenshotToUserData() const {
+    std::time_t now = std::time(nullptr);
+    char name[64];
+    std::strftime(name, sizeof name, "skyline-%Y%m%d-%H%M%S.png", std::localtime(&now));
+    std::filesystem::path path = UserDataDirectory() / "screenshots" / name;
+    if (!SaveScreenshot(path)) {
+        return std::nullopt;
+    }
+    Log("SCREENSHOT: saved [" + path.string() + "]");
+    return path;
+}
+
+glm::ivec2 WindowWorld::ScreenToWindow(glm::vec2 screen) const {
+    glm::vec2 window(_window->WindowSize());
+    glm::vec2 drawable(_window->DrawableSize());
+    glm::vec2 scale = drawable / glm::max(window, glm::vec2(1.0f));
+    return glm::ivec2(glm::floor(glm::vec2(screen.x, drawable.y - screen.y) / scale));
+}
+
+} // namespace engine::window
