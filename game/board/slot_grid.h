@@ -1,0 +1,67 @@
+// The director's board grid: N x N slots indexed [row, column], walked row by row. It is the grid
+// the rules judge (rules::RuleGrid): a cell's height is its slot's building level, and a warning
+// mark goes to the slot's building. A cell whose slot or piece is missing reads as empty and takes
+// no mark.
+#pragma once
+
+#include "engine/core/object.h"
+#include "game/board/slot.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace skyline {
+
+class SlotGrid {
+public:
+    SlotGrid() = default;
+    // size x size cells without slots; a size below 1 makes an empty grid.
+    explicit SlotGrid(int size) : _size(size > 0 ? size : 0), _cells(Count(_size)) {}
+
+    [[nodiscard]] int Size() const { return _size; }
+    // Null outside the grid or where the slot is gone.
+    [[nodiscard]] Slot* At(int row, int column) const {
+        return Inside(row, column) ? _cells[Index(row, column)].Get() : nullptr;
+    }
+    void Set(int row, int column, Slot* slot) {
+        if (Inside(row, column)) {
+            _cells[Index(row, column)] = slot;
+        }
+    }
+
+    [[nodiscard]] int Height(int row, int column) const {
+        const Slot* slot = At(row, column);
+        return slot ? slot->GetBuildingLevel() : 0;
+    }
+    void Warn(int row, int column, bool warn) const {
+        if (Slot* slot = At(row, column); slot && slot->Building) {
+            slot->Building->Warn(warn);
+        }
+    }
+
+    // Every present slot, row-major.
+    template <class F> void ForEach(F&& visit) const {
+        for (const auto& cell : _cells) {
+            if (Slot* slot = cell.Get()) {
+                visit(*slot);
+            }
+        }
+    }
+
+private:
+    static std::size_t Count(int size) {
+        return static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+    }
+    [[nodiscard]] bool Inside(int row, int column) const {
+        return row >= 0 && row < _size && column >= 0 && column < _size;
+    }
+    [[nodiscard]] std::size_t Index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(_size) +
+               static_cast<std::size_t>(column);
+    }
+
+    int _size = 0;
+    std::vector<engine::Ref<Slot>> _cells;
+};
+
+} // namespace skyline
