@@ -1,0 +1,106 @@
+// Board construction of the play scene: slots, foundation and camera, clue signs.
+#include "game/board/game_director.h"
+
+#include "engine/core/instantiate.h"
+#include "engine/core/log.h"
+#include "game/board/board_lines.h"
+#include "game/board/info_board.h"
+#include "game/data/board_size.h"
+#include "game/data/game_data_manager.h"
+
+#include <cmath>
+#include <string>
+
+namespace skyline {
+
+int GameDirector::CreateSlots(const cfg::Stage& stage) {
+    const int n = BoardSize(stage);
+    _slots = SlotGrid(n);
+    if (n <= 0) {
+        return n;
+    }
+    engine::Transform* root = _slotRoot.Get();
+    const engine::GameObject* slotTemplate = _soltTemplate.Get();
+    if (!root || !slotTemplate || !slotTemplate->GetComponent<skyline::Slot>()) {
+        engine::LogError(
+            "GameDirector: no board root, or no slot template with a Slot on its root; the board "
+            "stays empty");
+        return n;
+    }
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            engine::GameObject* copy = engine::Instantiate(*slotTemplate, root);
+            copy->GetTransform()->SetLocalPosition({CalculateLayoutOffset(row, n, _slotWidth), 0.0f,
+                                                    CalculateLayoutOffset(column, n, _slotWidth)});
+            skyline::Slot* slot = copy->GetComponent<skyline::Slot>();
+            _slots.Set(row, column, slot);
+            slot->TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
+        }
+    }
+    return n;
+}
+
+float GameDirector::CalculateLayoutOffset(int index, int total, float length) {
+    const float half = std::floor(static_cast<float>(total) / 2.0f);
+    const float centred = static_cast<float>(index) - half + (total % 2 == 0 ? 0.5f : 0.0f);
+    return centred * length;
+}
+
+void GameDirector::AutoFixLayout(int length) {
+    const LayoutSettingData setting = GameDataManager::Instance()->GetLayoutSettingByLength(length);
+    const engine::GameObject* foundation = setting.FoundationTemplate.Get();
+    if (!foundation) {
+        engine::LogWarning("GameDirector: no layout setting for boards of size " + std::to_string(length) +
+                           "; no foundation, and the camera keeps its field of view");
+        return;
+    }
+    engine::Instantiate(*foundation, _slotRoot.Get());
+    if (engine::Camera* camera = _camera.Get()) {
+        camera->SetFieldOfView(setting.CameraFieldView);
+    }
+}
+
+void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
+    const int n = BoardSize(stage);
+    const engine::GameObject* signTemplate = _infoBoardTemplate.Get();
+    for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
+        if (!rules::IsBoardSide(tip.Direction())) {
+            continue;
+        }
+        const auto& amount = tip.Amount();
+        if (static_cast<int>(amount.size()) > n) {
+            engine::LogWarning("GameDirector: the " + cfg::ToString(tip.Direction()) + " clue list has " +
+                               std::to_string(amount.size()) + " entries for a board of size " +
+                               std::to_string(n) + "; those beyond the board get no sign");
+        }
+        for (int k = 0; k < static_cast<int>(amount.size()) && k < n; ++k) {
+            const int clue = amount[static_cast<std::size_t>(k)];
+            if (clue == 0) {
+                continue;
+            }
+            const rules::CellIndex first = *rules::LineCell(tip.Direction(), k, 0, n);
+            skyline::Slot* slot = _slots.At(first.Row, first.Column);
+            if (!slot) {
+                continue; // the board was not built; its error is logged already
+            }
+            if (!signTemplate || !signTemplate->GetComponent<InfoBoard>()) {
+                engine::LogError(
+                    "GameDirector: no clue sign template with an InfoBoard on its root; the board "
+                    "has no signs");
+                return;
+            }
+            engine::GameObject* sign = engine::Instantiate(*signTemplate, slot->GetTransform());
+            sign->GetComponent<InfoBoard>()->Init(tip.Direction(), clue);
+        }
+    }
+}
+
+void GameDirector::Fields(engine::FieldVisitor& visit) {
+    visit("_camera", _camera);
+    visit("_slotRoot", _slotRoot);
+    visit("_soltTemplate", _soltTemplate);
+    visit("_slotWidth", _slotWidth);
+    visit("_infoBoardTemplate", _infoBoardTemplate);
+}
+
+} // namespace skyline
