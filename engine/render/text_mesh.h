@@ -3,25 +3,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/render/text_anchor.h"
 
 #include <glm/glm.hpp>
 
 #include <string>
 
 namespace engine {
-
-// Which point of the text block sits at the object's origin.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 class TextMesh final : public Component {
 public:

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/ui/text_anchor.h"
+#include "engine/render/text_anchor.h"
 
 namespace engine {
 

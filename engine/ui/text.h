@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/text_anchor.h"
+#include "engine/render/text_anchor.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/input/screen.h"
-#include "engine/ui/text_anchor.h"
+#include "engine/render/text_anchor.h"
 
 #include <glm/glm.hpp>
 

@@ -1,4 +1,5 @@
-// Where content sits inside a box: a text inside its rectangle, a row of children inside a layout.
+// Where content sits inside a box: a UI text inside its rectangle, a row of children inside a layout,
+// a world text block around its object's origin.
 #pragma once
 
 #include <glm/glm.hpp>
