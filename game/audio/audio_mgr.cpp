@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/device/handheld.h"
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
 
@@ -131,5 +132,7 @@ void AudioMgr::Destroy() {
         engine::DestroyImmediate(source);
     }
 }
+
+void AudioMgr::Vibrate() { engine::Handheld::Vibrate(); }
 
 } // namespace skyline

@@ -1,6 +1,7 @@
 // The one component that plays the game's sounds: four named sounds, each as a one-shot that
 // removes its source when it ends, as a looping sound kept under its index so it can be stopped,
-// or as an untracked looping background sound. It follows the stored master volume every frame.
+// or as an untracked looping background sound. It follows the stored master volume every frame
+// and offers one handheld vibration.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -40,6 +41,8 @@ public:
     void Stop(SoundIndex soundIndex);
     // Destroys at once every audio source on every active object, not only the manager's.
     void Destroy();
+    // One standard handheld vibration. The stored vibration setting is not consulted.
+    void Vibrate();
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -3,7 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/device/handheld.h"
 #include "engine/services/player_prefs.h"
 #include "game/audio/audio_test_support.h"
 #include "game/audio/prefs_key.h"
@@ -190,6 +192,15 @@ TEST_F(AudioMgrTest, ClipsAndSourcesAreFoundByNameInListAndComponentOrder) {
     audio->Play(Index::Click, Type::BGM);
     audio->Play(Index::Click, Type::BGM);
     EXPECT_EQ(audio->FindAudioSource(Index::Click), Sources()[1]);
+}
+
+TEST_F(AudioMgrTest, VibrationIgnoresTheStoredSetting) {
+    MakeManager();
+    engine::PlayerPrefs::SetInt(PrefsKey::vibrate, 0);
+    const int before = engine::Handheld::VibrationCount();
+    engine::ScopedQuietLog quiet;
+    audio->Vibrate();
+    EXPECT_EQ(engine::Handheld::VibrationCount(), before + 1);
 }
 
 TEST_F(AudioMgrTest, InstanceReadsAbsentOnceItsSceneHasGone) {
