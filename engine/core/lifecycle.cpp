@@ -109,9 +109,9 @@ void Lifecycle::WakeHierarchy(GameObject& object) {
     }
 }
 
-void Lifecycle::DestroyImmediate(Component& c) {
+bool Lifecycle::Teardown(Component& c) {
     if (c._destroying) {
-        return;
+        return false;
     }
     c._destroying = true;
     if (c._lifecycleEnabled) {
@@ -123,6 +123,13 @@ void Lifecycle::DestroyImmediate(Component& c) {
     }
     if (Runtime* rt = Runtime::TryCurrent()) {
         rt->Sequences().StopOwnedBy(c);
+    }
+    return true;
+}
+
+void Lifecycle::DestroyImmediate(Component& c) {
+    if (!Teardown(c)) {
+        return;
     }
     GameObject& object = *c._gameObject;
     if (!object._destroying) {
@@ -145,21 +152,7 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
         }
     }
     for (std::size_t i = object._components.size(); i-- > 0;) {
-        Component& c = *object._components[i];
-        if (c._destroying) {
-            continue;
-        }
-        c._destroying = true;
-        if (c._lifecycleEnabled) {
-            c._lifecycleEnabled = false;
-            c.OnDisable();
-        }
-        if (c._awake) {
-            c.OnDestroy();
-        }
-    }
-    if (Runtime* rt = Runtime::TryCurrent()) {
-        rt->Sequences().StopOwnedBy(object);
+        Teardown(*object._components[i]);
     }
     object._transform->DetachFromParent();
     if (Scene* scene = object._scene) {

@@ -36,6 +36,8 @@ public:
     };
 
 private:
+    // Disable and destroy hooks of one component, its sequences stopped; false when already done.
+    static bool Teardown(Component& component);
     static bool CanRun(const GameObject& object);
     static void SetActivityRecursive(GameObject& object, bool parentActive);
 };
