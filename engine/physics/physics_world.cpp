@@ -51,29 +51,36 @@ template <class T, class IndexOf> void Leave(std::vector<T*>& list, T& item, int
 
 // Carries a ray from a transform's parent space into its local space; false below a zero scale.
 // Most levels of a scene only move their children (slots on a board, pieces in slots), so the turn
-// and the scale are skipped when they change nothing, and the inverse direction is only worked out
-// again below a turn.
-inline bool IntoLocal(const Transform& transform, LocalRay& ray) {
+// and the scale are skipped when they change nothing. Below a turn the inverse direction no longer
+// follows from the one above; `inverseStale` says so, and the caller works it out once, after the
+// last level, instead of at every turned one.
+inline bool IntoLocal(const Transform& transform, LocalRay& ray, bool& inverseStale) {
     ray.origin -= transform.LocalPosition();
     const glm::quat turn = transform.LocalRotation();
-    const bool turns = turn.w != 1.0f;
-    if (turns) {
+    if (turn.w != 1.0f) {
         const glm::quat unturn = glm::conjugate(turn);
         ray.origin = unturn * ray.origin;
         ray.direction = unturn * ray.direction;
+        inverseStale = true;
     }
-    bool usable = true;
     const glm::vec3 scale = transform.LocalScale();
     if (scale != glm::vec3(1.0f)) {
-        usable = scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f;
-        ray.origin /= scale;
-        ray.direction /= scale;
+        if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
+            return false;
+        }
+        const glm::vec3 shrink = 1.0f / scale;
+        ray.origin *= shrink;
+        ray.direction *= shrink;
         ray.inverseDirection *= scale;
     }
-    if (turns) {
+    return true;
+}
+
+inline void RefreshInverse(LocalRay& ray, bool& inverseStale) {
+    if (inverseStale) {
         ray.inverseDirection = 1.0f / ray.direction;
+        inverseStale = false;
     }
-    return usable;
 }
 
 } // namespace
@@ -106,7 +113,9 @@ const PhysicsWorld::CachedRay& PhysicsWorld::RayIn(const Transform& transform) {
         local.ray = above.ray;
         local.usable = above.usable;
     }
-    local.usable = IntoLocal(transform, local.ray) && local.usable;
+    bool inverseStale = false;
+    local.usable = local.usable && IntoLocal(transform, local.ray, inverseStale);
+    RefreshInverse(local.ray, inverseStale);
     cached = local;
     return cached;
 }
@@ -150,9 +159,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
             }
             local = above.ray;
         }
-        if ((parent && !IntoLocal(*parent, local)) || !IntoLocal(transform, local)) {
+        bool inverseStale = false;
+        if ((parent && !IntoLocal(*parent, local, inverseStale)) ||
+            !IntoLocal(transform, local, inverseStale)) {
             continue;
         }
+        RefreshInverse(local, inverseStale);
         std::optional<LocalHit> hit = collider->RaycastLocal(local, bestHit.distance);
         if (hit &&
             (!best || hit->distance < bestHit.distance ||
