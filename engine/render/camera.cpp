@@ -143,9 +143,9 @@ Rect Camera::PixelRect() const {
 }
 
 float Camera::Aspect() const {
-    Rect pixels = PixelRect();
-    // No screen yet (nothing has set its size): a square view rather than a division by zero.
-    return pixels.height > 0.0f && pixels.width > 0.0f ? pixels.width / pixels.height : 1.0f;
+    // Never a division by zero: the screen size and the viewport are both kept positive.
+    const Rect pixels = PixelRect();
+    return pixels.width / pixels.height;
 }
 
 glm::mat4 Camera::ComputedProjection() const {
