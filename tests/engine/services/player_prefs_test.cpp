@@ -30,6 +30,7 @@ private:
 };
 
 TEST(UserDataDirectoryTest, OverrideThenXdgThenHome) {
+    const auto scratch = UserDataDirectory();
     ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
     ScopedEnv home("HOME", "/home/player");
     SetUserDataDirectory({});
@@ -46,9 +47,11 @@ TEST(UserDataDirectoryTest, OverrideThenXdgThenHome) {
     EXPECT_EQ(UserDataDirectory(), "/flag/dir");
     SetUserDataDirectory({});
     EXPECT_EQ(UserDataDirectory(), "/xdg/data/skyline");
+    SetUserDataDirectory(scratch);
 }
 
 TEST(PlayerPrefsTest, StoreLivesInTheUserDataFolderAndReloadRereadsIt) {
+    const auto scratch = UserDataDirectory();
     ScratchFolder folder;
     SetUserDataDirectory(folder.Path());
     PlayerPrefs::Reload();
@@ -64,7 +67,7 @@ TEST(PlayerPrefsTest, StoreLivesInTheUserDataFolderAndReloadRereadsIt) {
     SetUserDataDirectory(other.Path());
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("UnLockedStage"));
-    SetUserDataDirectory({});
+    SetUserDataDirectory(scratch);
     PlayerPrefs::Reload();
 }
 

@@ -21,8 +21,10 @@ using testing_support::WriteText;
 
 struct SdkWorld : ::testing::Test {
     SdkWorld() { SetUserDataDirectory(home.Path()); }
-    ~SdkWorld() override { SetUserDataDirectory({}); }
+    // Back to the test program's scratch folder, never to the developer's real one.
+    ~SdkWorld() override { SetUserDataDirectory(previousUserData); }
 
+    std::filesystem::path previousUserData = UserDataDirectory();
     ScratchFolder home;
     HeadlessWorld world;
     PublisherSdk& sdk = PublisherSdk::GetAPI();

@@ -27,13 +27,15 @@ public:
     ScratchDataFolders() {
         std::filesystem::create_directories(_folder / "data");
         engine::SetShippedDataDirectory(_folder / "data");
+        _previousUserData = engine::UserDataDirectory();
         engine::SetUserDataDirectory(_folder / "home");
         engine::PlayerPrefs::Reload();
     }
     ~ScratchDataFolders() {
         engine::PlayerPrefs::Reload();
         engine::SetShippedDataDirectory({});
-        engine::SetUserDataDirectory({});
+        // Back to the test program's scratch folder, never to the developer's real one.
+        engine::SetUserDataDirectory(_previousUserData);
     }
     ScratchDataFolders(const ScratchDataFolders&) = delete;
     ScratchDataFolders& operator=(const ScratchDataFolders&) = delete;
@@ -45,6 +47,7 @@ public:
 
 private:
     engine::testing_support::ScratchFolder _folder;
+    std::filesystem::path _previousUserData;
 };
 
 // One stage record of the table, with a 2 x 2 board.
