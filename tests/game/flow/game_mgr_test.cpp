@@ -49,6 +49,7 @@ TEST(GameMgr, ListenersRunInTheOrderAddedAndOneAddedTwiceRunsTwice) {
 TEST(GameMgr, ReloadingThePlaySceneGivesFreshEventsThatOldListenersNeverHear) {
     TwoScenes s;
     GameMgr* old = GameMgr::Instance();
+    engine::Ref<GameMgr> oldRef(old);
     int oldHeard = 0;
     old->OnObjectClickEvent.Add([&oldHeard](const engine::RaycastHit&) { ++oldHeard; });
 
@@ -56,7 +57,8 @@ TEST(GameMgr, ReloadingThePlaySceneGivesFreshEventsThatOldListenersNeverHear) {
     s.world.Step();
     GameMgr* fresh = GameMgr::Instance();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, old);
+    // By handle: the new manager may well sit at the old one's address.
+    EXPECT_FALSE(oldRef);
     EXPECT_EQ(fresh->GetGameObject()->Name(), "GameMgr") << "the new scene's own manager";
     EXPECT_EQ(fresh->OnObjectClickEvent.ListenerCount(), 0u);
     fresh->OnObjectClickEvent.Invoke(engine::RaycastHit{});
