@@ -25,8 +25,8 @@ public:
         t._localPosition = ot._localPosition;
         t._localRotation = ot._localRotation;
         t._localScale = ot._localScale;
-        _map[original.Slot()] = copy;
-        _map[ot.Slot()] = &t;
+        _map[original.RegistrySlot()] = copy;
+        _map[ot.RegistrySlot()] = &t;
 
         for (std::size_t i = 1; i < original._components.size(); ++i) {
             const Component& c = *original._components[i];
@@ -36,7 +36,7 @@ public:
                 continue;
             }
             std::unique_ptr<Component> cloned = c._cloner(c);
-            _map[c.Slot()] = cloned.get();
+            _map[c.RegistrySlot()] = cloned.get();
             _copies.push_back(cloned.get());
             copy->Attach(std::move(cloned));
         }
@@ -55,7 +55,7 @@ public:
                 if (!target) {
                     return;
                 }
-                auto it = map->find(target->Slot());
+                auto it = map->find(target->RegistrySlot());
                 if (it != map->end()) {
                     ref = RefBase(it->second);
                 }

@@ -61,7 +61,7 @@ Object::~Object() {
 
 RefBase::RefBase(const Object* object) {
     if (object) {
-        _slot = object->Slot();
+        _slot = object->RegistrySlot();
         _generation = object->Generation();
     }
 }

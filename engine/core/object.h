@@ -20,7 +20,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     [[nodiscard]] int GetInstanceID() const { return _instanceId; }
 
-    [[nodiscard]] uint32_t Slot() const { return _slot; }
+    [[nodiscard]] uint32_t RegistrySlot() const { return _slot; }
     [[nodiscard]] uint32_t Generation() const { return _generation; }
 
 private:
