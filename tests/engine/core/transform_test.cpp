@@ -3,18 +3,14 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "support/vector_expect.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 struct TransformWorld : ::testing::Test {
     HeadlessWorld world;

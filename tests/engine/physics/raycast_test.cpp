@@ -5,20 +5,16 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "support/vector_expect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 struct RaycastWorld : ::testing::Test {
     HeadlessWorld world;

@@ -5,20 +5,16 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/render/animation.h"
+#include "support/vector_expect.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 using Property = AnimationClip::Property;
 

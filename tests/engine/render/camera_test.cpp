@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "support/vector_expect.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+void ExpectNear(glm::vec3 a, glm::vec3 b) { testing_support::ExpectNear(a, b, 1e-3f); }
 
 void ExpectSameMatrix(const glm::mat4& a, const glm::mat4& b) {
     for (int c = 0; c < 4; ++c) {
