@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name))
     transform->_gameObject = this;
     transform->_receivesUpdates = false;
     _transform = transform.get();
+    _components.reserve(4); // most objects carry a transform and a few components
     _components.push_back(std::move(transform));
 }
 

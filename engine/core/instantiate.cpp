@@ -6,7 +6,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -25,8 +26,8 @@ public:
         t._localPosition = ot._localPosition;
         t._localRotation = ot._localRotation;
         t._localScale = ot._localScale;
-        _map[original.RegistrySlot()] = copy;
-        _map[ot.RegistrySlot()] = &t;
+        _map.push_back({original.RegistrySlot(), copy});
+        _map.push_back({ot.RegistrySlot(), &t});
 
         for (std::size_t i = 1; i < original._components.size(); ++i) {
             const Component& c = *original._components[i];
@@ -36,7 +37,7 @@ public:
                 continue;
             }
             std::unique_ptr<Component> cloned = c._cloner(c);
-            _map[c.RegistrySlot()] = cloned.get();
+            _map.push_back({c.RegistrySlot(), cloned.get()});
             _copies.push_back(cloned.get());
             copy->Attach(std::move(cloned));
         }
@@ -48,16 +49,18 @@ public:
 
     // Points every copied reference that named a template object at that object's copy.
     void Remap() {
+        std::sort(_map.begin(), _map.end(), [](const Entry& a, const Entry& b) { return a.slot < b.slot; });
         struct RemapVisitor final : FieldVisitor {
-            std::unordered_map<uint32_t, Object*>* map;
+            const std::vector<Entry>* map;
             void Fix(RefBase& ref) const {
                 Object* target = ref.GetObject();
                 if (!target) {
                     return;
                 }
-                auto it = map->find(target->RegistrySlot());
-                if (it != map->end()) {
-                    ref = RefBase(it->second);
+                auto it = std::lower_bound(map->begin(), map->end(), target->RegistrySlot(),
+                                           [](const Entry& e, uint32_t slot) { return e.slot < slot; });
+                if (it != map->end() && it->slot == target->RegistrySlot()) {
+                    ref = RefBase(it->copy);
                 }
             }
             void Visit(const char*, FieldRef field) override {
@@ -78,8 +81,13 @@ public:
 
 private:
     Scene& _scene;
-    // Keyed by registry slot: every live object has a distinct one.
-    std::unordered_map<uint32_t, Object*> _map;
+    // Template object to copy, keyed by registry slot (every live object has a distinct one); a
+    // sorted flat list, as a template has tens of objects, not thousands.
+    struct Entry {
+        uint32_t slot;
+        Object* copy;
+    };
+    std::vector<Entry> _map;
     std::vector<Component*> _copies;
 };
 
