@@ -1,5 +1,5 @@
-// Skyline: reads the command line, sets up the runtime's services and runs the game. Until the game's
-// scenes exist it steps headless frames and exits.
+// Skyline: reads the command line, points the runtime's services at their folders and runs the game,
+// in a window or headless. Until the game's scenes exist, the window shows the runtime's showcase.
 #include "app/app_options.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/log.h"
@@ -9,7 +9,36 @@
 #include "engine/services/player_prefs.h"
 #include "engine/services/user_data.h"
 
+#if SKYLINE_HAS_WINDOW
+#include "engine/backend/window/window_app.h"
+#endif
+
 #include <cstdio>
+
+namespace {
+
+// What both backends do before the first scene: the safe area and saving progress on quit.
+void Boot(engine::Runtime& runtime, const skyline::AppOptions& options) {
+    if (options.safeArea) {
+        const auto& a = *options.safeArea;
+        engine::Screen::SetSafeArea({a.x, a.y, a.width, a.height});
+    }
+    runtime.AddQuitHandler([] { engine::PlayerPrefs::Save(); });
+}
+
+int RunHeadless(const skyline::AppOptions& options) {
+    engine::HeadlessWorld world;
+    Boot(world.GetRuntime(), options);
+    auto& scenes = world.GetRuntime().Scenes();
+    if (!scenes.SceneNames().empty()) {
+        scenes.LoadSceneNow(scenes.SceneNames().front());
+    }
+    world.StepFrames(options.frames > 0 ? options.frames : 1);
+    world.GetRuntime().Quit();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     auto parsed = skyline::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -32,14 +61,22 @@ int main(int argc, char** argv) {
         engine::Random::InitState(*options.seed);
     }
 
-    engine::HeadlessWorld world;
-    if (options.safeArea) {
-        const auto& a = *options.safeArea;
-        engine::Screen::SetSafeArea({a.x, a.y, a.width, a.height});
+#if SKYLINE_HAS_WINDOW
+    if (!options.headless) {
+        engine::window::WindowAppOptions window;
+        window.settings.window.width = options.windowWidth;
+        window.settings.window.height = options.windowHeight;
+        window.settings.window.fullscreen = options.fullscreen;
+        window.settings.debugOverlay = options.debugOverlay;
+        window.screenshot = options.screenshot;
+        window.frames = options.frames;
+        return engine::window::RunWindowApp(window,
+                                            [&options](engine::Runtime& runtime) { Boot(runtime, options); });
     }
-    world.GetRuntime().AddQuitHandler([] { engine::PlayerPrefs::Save(); });
-    world.StepFrames(options.frames > 0 ? options.frames : 1);
-    world.GetRuntime().Quit();
-    engine::Log("Skyline: runtime started and stopped cleanly");
-    return 0;
+#else
+    if (!options.headless) {
+        engine::LogWarning("Skyline: built without the window backend; running headless");
+    }
+#endif
+    return RunHeadless(options);
 }
