@@ -134,6 +134,68 @@ TEST_F(RendererTest, RepeatedMeshAndMaterialPairsAreOneDrawCallPerPass) {
     EXPECT_EQ(s_renderer->Meshes().Uploads() - uploadsBefore, 5);
 }
 
+TEST_F(RendererTest, StillSceneReusesTheShadowMapAndAMovedCasterRedrawsIt) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 8, 0.01f}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    frame.lighting = Sun({1, -1, 0});
+    frame.lighting.sun.shadowStrength = 1.0f;
+    Surface grey{.colour = {0.7f, 0.7f, 0.7f, 1.0f}};
+    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
+    frame.batches.push_back(Cube(1, grey, {ground, glm::translate(glm::mat4(1.0f), {0, 0.5f, 0})}));
+    glm::ivec2 beside = Project(camera, {1.0f, 0.0f, 0.0f});
+    Render(frame, kSize);
+    glm::ivec4 shaded = Pixel(beside.x, beside.y);
+    Render(frame, kSize);
+    EXPECT_TRUE(s_renderer->Stats().shadowMapReused);
+    EXPECT_EQ(s_renderer->Stats().shadowDrawCalls, 0);
+    EXPECT_EQ(Pixel(beside.x, beside.y), shaded);
+
+    // The box moves to the far side: the ground beside its old place is in the sun again.
+    frame.batches[0].models[1] = glm::translate(glm::mat4(1.0f), {-2.0f, 0.5f, 0});
+    Render(frame, kSize);
+    EXPECT_FALSE(s_renderer->Stats().shadowMapReused);
+    EXPECT_EQ(s_renderer->Stats().shadowDrawCalls, 1);
+    EXPECT_GT(Pixel(beside.x, beside.y).g * 8, shaded.g * 10);
+}
+
+TEST_F(RendererTest, InstancesOutsideTheCameraAreLeftOutOfItsPass) {
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    glm::mat4 behind = glm::translate(glm::mat4(1.0f), {0, 0, 10});
+    glm::mat4 aside = glm::translate(glm::mat4(1.0f), {40, 0, 0});
+    frame.batches.push_back(
+        Cube(1, Surface{.colour = {1, 0, 0, 1}, .unlit = true}, {glm::mat4(1.0f), behind, aside}));
+    frame.batches.push_back(Cube(2, Surface{.colour = {0, 1, 0, 1}, .unlit = true}, {behind}));
+    Render(frame, kSize);
+    EXPECT_EQ(s_renderer->Stats().instances, 1);
+    EXPECT_EQ(s_renderer->Stats().meshDrawCalls, 1);
+    EXPECT_TRUE(Near(Pixel(80, 60), {255, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, MirroredInstancesKeepTheFacesTurnedToTheCamera) {
+    // A one-sided square facing the camera: culling the wrong winding would make it vanish.
+    MeshSource square = [] {
+        return MeshData{{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}},
+                        {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}},
+                        {},
+                        {0, 1, 2, 0, 2, 3}};
+    };
+    FrameDrawList frame;
+    frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
+    glm::mat4 left = glm::translate(glm::mat4(1.0f), {-1, 0, 0});
+    glm::mat4 rightMirrored = glm::scale(glm::translate(glm::mat4(1.0f), {1, 0, 0}), {-1, 1, 1});
+    frame.batches.push_back(
+        MeshBatch{{3, 1}, square, Surface{.colour = {0, 0, 1, 1}, .unlit = true}, {left, rightMirrored}});
+    CameraPass camera = frame.cameras[0];
+    Render(frame, kSize);
+    for (glm::vec3 centre : {glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0)}) {
+        glm::ivec2 p = Project(camera, centre);
+        EXPECT_TRUE(Near(Pixel(p.x, p.y), {0, 0, 255, 255})) << centre.x;
+    }
+    EXPECT_EQ(s_renderer->Stats().meshDrawCalls, 2); // one per winding
+}
+
 TEST_F(RendererTest, ChangedMeshRevisionIsUploadedAgain) {
     FrameDrawList frame;
     frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));

@@ -4,8 +4,38 @@
 #include "engine/core/log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+#include <vector>
 
 namespace engine::window {
+namespace {
+
+// SDL unloads the GL driver when its last window closes. Mesa's driver keeps allocations for the
+// life of the process, which then point into unmapped code (leak checkers report them as leaks of
+// an unknown module), and the next window would load and compile it all again. So the driver
+// libraries in use stay loaded until the process ends.
+void KeepGlDriverLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos ||
+                name.find("_mesa.so") != std::string_view::npos) {
+                static_cast<std::vector<std::string>*>(data)->emplace_back(name);
+            }
+            return 0;
+        },
+        &loaded);
+    for (const std::string& library : loaded) {
+        // Takes one more reference to a library already loaded: it is never unloaded.
+        dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+} // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -41,6 +71,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->_window, window->_context);
+    KeepGlDriverLoaded();
     // Frames are paced by the display where there is one; the offscreen driver ignores this.
     SDL_GL_SetSwapInterval(1);
     window->_glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));

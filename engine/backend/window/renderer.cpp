@@ -28,15 +28,21 @@ glm::vec3 CameraPosition(const CameraPass& camera) { return glm::vec3(glm::inver
 
 } // namespace
 
-Renderer::~Renderer() { glDeleteBuffers(1, &_instanceBuffer); }
-
 bool Renderer::Create(glm::ivec2 frameSize, const std::string& fontPath) {
     bool ok = _target.Resize(frameSize);
-    ok = _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) && ok;
+    for (int variant = 0; variant < shaders::SurfaceShader::kVariants; ++variant) {
+        shaders::SurfaceShader shader{(variant & 1) != 0, (variant & 2) != 0, (variant & 4) != 0};
+        if (shader.Index() == variant) {
+            ok = _surfaces[variant].Build("surface " + std::to_string(variant),
+                                          shaders::SurfaceVertexSource(shader).c_str(),
+                                          shaders::SurfaceFragmentSource(shader).c_str()) &&
+                 ok;
+        }
+    }
     ok = _depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) && ok;
     ok = _quads.Create() && ok;
     _shadowMap.Create();
-    glGenBuffers(1, &_instanceBuffer);
+    _instances.Create();
     _font.Load(fontPath);
     return ok;
 }
@@ -55,7 +61,7 @@ void Renderer::BeginFrame(glm::ivec2 size) {
 }
 
 void Renderer::Draw(const FrameDrawList& frame) {
-    if (!_lit.Valid()) {
+    if (!_surfaces[0].Valid()) {
         return;
     }
     Prepare(frame);
@@ -84,13 +90,10 @@ void Renderer::EndFrame() {
 void Renderer::Present(glm::ivec2 windowSize) { _target.Present(windowSize); }
 
 // ---------------------------------------------------------------------------------------------
-// Instances: every batch's model matrices go into one buffer once per frame; the shadow pass and
-// every camera draw from it.
+// Batches
 
 void Renderer::Prepare(const FrameDrawList& frame) {
     _prepared.clear();
-    _instanceData.clear();
-    std::vector<glm::mat4> mirrored;
     for (const MeshBatch& batch : frame.batches) {
         if (batch.models.empty()) {
             continue;
@@ -99,71 +102,74 @@ void Renderer::Prepare(const FrameDrawList& frame) {
         if (mesh == nullptr) {
             continue;
         }
-        Prepared item;
-        item.mesh = mesh;
-        item.batch = &batch;
-        item.first = static_cast<GLsizei>(_instanceData.size());
-        item.texture = _textures.Get(batch.surface.texture, _frame);
-        mirrored.clear();
-        for (const glm::mat4& model : batch.models) {
-            if (glm::determinant(glm::mat3(model)) < 0.0f) {
-                mirrored.push_back(model);
-            } else {
-                _instanceData.push_back(model);
-            }
-        }
-        _instanceData.insert(_instanceData.end(), mirrored.begin(), mirrored.end());
-        item.count = static_cast<GLsizei>(batch.models.size());
-        item.mirrored = static_cast<GLsizei>(mirrored.size());
-        _prepared.push_back(item);
+        glm::vec3 centre = (mesh->boundsMin + mesh->boundsMax) * 0.5f;
+        _prepared.push_back({mesh, &batch, _textures.Get(batch.surface.texture, _frame), centre,
+                             glm::length(mesh->boundsMax - centre)});
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(glm::mat4)),
-                 _instanceData.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::DrawInstances(const Prepared& item, GLsizei first, GLsizei count) {
-    glBindVertexArray(item.mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    MeshCache::BindInstances(static_cast<GLintptr>(item.first + first) *
-                             static_cast<GLintptr>(sizeof(glm::mat4)));
-    glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
-}
-
-void Renderer::DrawCulled(const Prepared& item) {
-    GLsizei plain = item.count - item.mirrored;
+void Renderer::DrawCulled(const PreparedBatch& batch, const InstanceRange& range) {
+    GLsizei plain = range.count - range.mirrored;
     if (plain > 0) {
         glFrontFace(_frontFace);
-        DrawInstances(item, 0, plain);
+        _instances.Bind(batch, range, 0);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, plain);
         ++_stats.meshDrawCalls;
     }
-    if (item.mirrored > 0) {
+    if (range.mirrored > 0) {
         glFrontFace(_frontFace == GL_CCW ? GL_CW : GL_CCW);
-        DrawInstances(item, plain, item.mirrored);
+        _instances.Bind(batch, range, plain);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                range.mirrored);
         ++_stats.meshDrawCalls;
     }
-    _stats.instances += item.count;
+    _stats.instances += range.count;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Shadows
+
+bool Renderer::ShadowCastersUnchanged(const glm::vec3& direction) {
+    std::vector<ResourceKey> meshes;
+    for (size_t b = 0; b < _prepared.size(); ++b) {
+        if (_instances.Range(b).count > 0) {
+            meshes.push_back(_prepared[b].batch->mesh);
+        }
+    }
+    bool same = _shadowContent.valid && _shadowContent.direction == direction &&
+                _shadowContent.meshes == meshes && _shadowContent.models == _instances.Models();
+    if (!same) {
+        _shadowContent = {true, direction, std::move(meshes), _instances.Models()};
+    }
+    return same;
+}
 
 void Renderer::DrawShadows(const Lighting& lighting) {
     _shadowsDrawn = false;
     if (!lighting.hasSun || !_shadowMap.Valid() || !_depth.Valid() || lighting.sun.shadowStrength <= 0.0f) {
         return;
     }
-    Bounds scene;
-    for (const Prepared& item : _prepared) {
-        for (GLsizei i = 0; i < item.count; ++i) {
-            scene.Add(item.mesh->boundsMin, item.mesh->boundsMax,
-                      _instanceData[static_cast<size_t>(item.first + i)]);
-        }
-    }
-    if (scene.empty) {
+    _instances.Collect(
+        _prepared,
+        [](const PreparedBatch& b) { return b.batch->surface.castsShadows && !b.batch->surface.Blended(); },
+        nullptr);
+    if (_instances.Models().empty()) {
         return;
     }
+    _shadowsDrawn = true;
+    if (ShadowCastersUnchanged(lighting.sun.direction)) {
+        _stats.shadowMapReused = true;
+        return;
+    }
+    Bounds scene;
+    for (size_t b = 0; b < _prepared.size(); ++b) {
+        const InstanceRange& range = _instances.Range(b);
+        for (GLsizei i = 0; i < range.count; ++i) {
+            scene.Add(_prepared[b].mesh->boundsMin, _prepared[b].mesh->boundsMax, _instances.Model(range, i));
+        }
+    }
     _lightViewProjection = _shadowMap.Begin(lighting.sun.direction, scene);
+    _instances.Upload();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -173,26 +179,49 @@ void Renderer::DrawShadows(const Lighting& lighting) {
     glPolygonOffset(1.5f, 2.0f);
     _depth.Use();
     _depth.Set("u_lightViewProjection", _lightViewProjection);
-    for (const Prepared& item : _prepared) {
-        const Surface& surface = item.batch->surface;
-        if (surface.castsShadows && !surface.Blended()) {
-            DrawInstances(item, 0, item.count);
+    for (size_t b = 0; b < _prepared.size(); ++b) {
+        const InstanceRange& range = _instances.Range(b);
+        if (range.count > 0) {
+            _instances.Bind(_prepared[b], range, 0);
+            glDrawElementsInstanced(GL_TRIANGLES, _prepared[b].mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    range.count);
             ++_stats.shadowDrawCalls;
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    _shadowsDrawn = true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Cameras
 
-void Renderer::SetSurface(const Surface& surface, GLuint texture) {
-    _lit.Set("u_colour", surface.colour);
-    _lit.Set("u_emission", surface.emission);
-    _lit.Set("u_unlit", surface.unlit ? 1 : 0);
+GlProgram& Renderer::UseSurface(const Surface& surface, GLuint texture) {
+    shaders::SurfaceShader shader{surface.texture.key.id != 0, !surface.unlit, _camera.shadowed};
+    GlProgram& program = _surfaces[shader.Index()];
+    program.Use();
+    // Each program takes the camera's uniforms once per camera, when it is first used.
+    if (_cameraOfProgram[shader.Index()] != _cameraSerial) {
+        _cameraOfProgram[shader.Index()] = _cameraSerial;
+        program.Set("u_viewProjection", _camera.viewProjection);
+        program.Set("u_cameraPosition", _camera.eye);
+        program.Set("u_orthographic", _camera.orthographic ? 1 : 0);
+        program.Set("u_cameraForward", _camera.forward);
+        program.Set("u_toLight", _camera.toLight);
+        program.Set("u_lightColour", _camera.lightColour);
+        program.Set("u_ambientSky", _camera.ambientSky);
+        program.Set("u_ambientGround", _camera.ambientGround);
+        program.Set("u_texture", 0);
+        if (shader.shadowed) {
+            program.Set("u_lightViewProjection", _lightViewProjection);
+            program.Set("u_shadowStrength", _camera.shadowStrength);
+            program.Set("u_shadowTexel", glm::vec2(1.0f / static_cast<float>(ShadowMap::kSize)));
+            program.Set("u_shadowMap", kShadowUnit);
+        }
+    }
+    program.Set("u_colour", surface.colour);
+    program.Set("u_emission", surface.emission);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    return program;
 }
 
 void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) {
@@ -212,9 +241,22 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    glm::mat4 viewProjection = camera.projection * camera.view;
-    glm::vec3 eye = CameraPosition(camera);
     const Lighting& lighting = frame.lighting;
+    glm::vec3 toLight = -lighting.sun.direction;
+    ++_cameraSerial;
+    _camera.viewProjection = camera.projection * camera.view;
+    _camera.eye = CameraPosition(camera);
+    // An orthographic projection keeps w at 1; its view rays are all parallel to the forward axis.
+    _camera.orthographic = camera.projection[3][3] == 1.0f;
+    _camera.forward = glm::normalize(glm::vec3(glm::inverse(camera.view) * glm::vec4(0, 0, -1, 0)));
+    _camera.toLight = glm::length(toLight) > 0.0f ? glm::normalize(toLight) : glm::vec3(0, 1, 0);
+    _camera.lightColour = lighting.hasSun ? lighting.sun.colour * lighting.sun.intensity : glm::vec3(0.0f);
+    _camera.ambientSky = lighting.ambientSky;
+    _camera.ambientGround = lighting.ambientGround;
+    _camera.shadowed = _shadowsDrawn;
+    _camera.shadowStrength = lighting.sun.shadowStrength;
+    const glm::mat4& viewProjection = _camera.viewProjection;
+    const glm::vec3& eye = _camera.eye;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Triangles face outwards counter-clockwise (the mesh cache sees to it); a view or projection
@@ -224,47 +266,35 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     glCullFace(GL_BACK);
     _frontFace =
         glm::determinant(glm::mat3(camera.projection) * glm::mat3(camera.view)) > 0.0f ? GL_CW : GL_CCW;
-    _lit.Use();
-    _lit.Set("u_viewProjection", viewProjection);
-    _lit.Set("u_lightViewProjection", _lightViewProjection);
-    _lit.Set("u_cameraPosition", eye);
-    // An orthographic projection keeps w at 1; its view rays are all parallel to the forward axis.
-    _lit.Set("u_orthographic", camera.projection[3][3] == 1.0f ? 1 : 0);
-    _lit.Set("u_cameraForward",
-             glm::normalize(glm::vec3(glm::inverse(camera.view) * glm::vec4(0, 0, -1, 0))));
-    _lit.Set("u_hasSun", lighting.hasSun ? 1 : 0);
-    glm::vec3 toLight = -lighting.sun.direction;
-    _lit.Set("u_toLight", glm::length(toLight) > 0.0f ? glm::normalize(toLight) : glm::vec3(0, 1, 0));
-    _lit.Set("u_lightColour", lighting.sun.colour * lighting.sun.intensity);
-    _lit.Set("u_ambientSky", lighting.ambientSky);
-    _lit.Set("u_ambientGround", lighting.ambientGround);
-    _lit.Set("u_shadowStrength", _shadowsDrawn ? lighting.sun.shadowStrength : 0.0f);
-    _lit.Set("u_shadowTexel", glm::vec2(1.0f / static_cast<float>(ShadowMap::kSize)));
-    _lit.Set("u_texture", 0);
-    _lit.Set("u_shadowMap", kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Texture());
 
+    Frustum frustum(viewProjection);
+    _instances.Collect(
+        _prepared, [](const PreparedBatch&) { return true; }, &frustum);
+    _instances.Upload();
     glDisable(GL_BLEND);
-    for (const Prepared& item : _prepared) {
-        if (!item.batch->surface.Blended()) {
-            SetSurface(item.batch->surface, item.texture);
-            DrawCulled(item);
+    for (size_t b = 0; b < _prepared.size(); ++b) {
+        const PreparedBatch& batch = _prepared[b];
+        if (!batch.batch->surface.Blended() && _instances.Range(b).count > 0) {
+            UseSurface(batch.batch->surface, batch.texture);
+            DrawCulled(batch, _instances.Range(b));
         }
     }
 
     // Blended instances one by one, farthest first, so what is behind shows through.
     struct Far {
         float distance;
-        const Prepared* item;
+        size_t batch;
         GLsizei index;
     };
     std::vector<Far> blended;
-    for (const Prepared& item : _prepared) {
-        if (item.batch->surface.Blended()) {
-            for (GLsizei i = 0; i < item.count; ++i) {
-                glm::vec3 centre(_instanceData[static_cast<size_t>(item.first + i)][3]);
-                blended.push_back({glm::length(centre - eye), &item, i});
+    for (size_t b = 0; b < _prepared.size(); ++b) {
+        const InstanceRange& range = _instances.Range(b);
+        if (_prepared[b].batch->surface.Blended()) {
+            for (GLsizei i = 0; i < range.count; ++i) {
+                glm::vec3 centre(_instances.Model(range, i)[3]);
+                blended.push_back({glm::length(centre - eye), b, i});
             }
         }
     }
@@ -274,10 +304,13 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Far& far : blended) {
-        SetSurface(far.item->batch->surface, far.item->texture);
-        bool mirrors = far.index >= far.item->count - far.item->mirrored;
+        const PreparedBatch& batch = _prepared[far.batch];
+        const InstanceRange& range = _instances.Range(far.batch);
+        UseSurface(batch.batch->surface, batch.texture);
+        bool mirrors = far.index >= range.count - range.mirrored;
         glFrontFace(mirrors == (_frontFace == GL_CCW) ? GL_CW : GL_CCW);
-        DrawInstances(*far.item, far.index, 1);
+        _instances.Bind(batch, range, far.index);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++_stats.meshDrawCalls;
         ++_stats.instances;
     }

@@ -3,15 +3,19 @@
 // with ReadPixels between EndFrame and the next BeginFrame for screenshots.
 // Passes: the sun's shadow map, then per camera (in list order) clear, opaque meshes, blended
 // meshes and world text back to front; then the UI over everything. Each (mesh, material) batch
-// is one instanced draw call per pass.
+// is one instanced draw call per pass (two when some of its instances mirror). Instances outside a
+// camera's frustum are left out of its pass, and the shadow map is drawn again only when a caster
+// or the sun moved: a still scene costs one pass per camera.
 #pragma once
 
 #include "engine/backend/window/draw_list.h"
 #include "engine/backend/window/font.h"
 #include "engine/backend/window/frame_target.h"
 #include "engine/backend/window/gl_program.h"
+#include "engine/backend/window/instance_buffer.h"
 #include "engine/backend/window/mesh_cache.h"
 #include "engine/backend/window/quad_batch.h"
+#include "engine/backend/window/shader_sources.h"
 #include "engine/backend/window/shadow_map.h"
 #include "engine/backend/window/texture_cache.h"
 #include "engine/backend/window/window_settings.h"
@@ -23,15 +27,15 @@ namespace engine::window {
 
 struct RenderStats {
     int shadowDrawCalls = 0;
-    int meshDrawCalls = 0; // opaque and blended meshes over every camera
-    int quadDrawCalls = 0; // world text and UI
-    int instances = 0;     // mesh instances drawn once per camera
+    bool shadowMapReused = false; // nothing that casts moved: last frame's shadow map served
+    int meshDrawCalls = 0;        // opaque and blended meshes over every camera
+    int quadDrawCalls = 0;        // world text and UI
+    int instances = 0;            // mesh instances drawn, summed over cameras (the frustum's culled ones not)
 };
 
 class Renderer {
 public:
     Renderer() = default;
-    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -54,24 +58,14 @@ public:
     [[nodiscard]] const MeshCache& Meshes() const { return _meshes; }
 
 private:
-    // A batch ready to draw: its instances sit in the frame's instance buffer from `first`, those
-    // whose model matrix mirrors (negative scale) last, since they need the other winding culled.
-    struct Prepared {
-        const GpuMesh* mesh = nullptr;
-        const MeshBatch* batch = nullptr;
-        GLsizei first = 0;
-        GLsizei count = 0;
-        GLsizei mirrored = 0;
-        GLuint texture = 0;
-    };
-
     void Prepare(const FrameDrawList& frame);
     void DrawShadows(const Lighting& lighting);
+    [[nodiscard]] bool ShadowCastersUnchanged(const glm::vec3& direction);
     void DrawCamera(const FrameDrawList& frame, const CameraPass& camera);
-    void SetSurface(const Surface& surface, GLuint texture);
-    void DrawInstances(const Prepared& item, GLsizei first, GLsizei count);
-    // Both windings of a batch in their own calls, culling the back faces of each.
-    void DrawCulled(const Prepared& item);
+    // The program for the surface, ready with the camera's uniforms and the surface's own.
+    GlProgram& UseSurface(const Surface& surface, GLuint texture);
+    // Both windings of a batch's range in their own calls, culling the back faces of each.
+    void DrawCulled(const PreparedBatch& batch, const InstanceRange& range);
     void DrawWorldText(const std::vector<WorldText>& texts, const CameraPass& camera);
     void DrawUi(const std::vector<UiCommand>& ui);
     void AddUiText(const UiText& text);
@@ -82,15 +76,38 @@ private:
     TextureCache _textures;
     QuadBatch _quads;
     Font _font;
-    GlProgram _lit;
+    GlProgram _surfaces[shaders::SurfaceShader::kVariants];
     GlProgram _depth;
-    GLuint _instanceBuffer = 0;
 
-    std::vector<Prepared> _prepared;
-    std::vector<glm::mat4> _instanceData;
+    std::vector<PreparedBatch> _prepared;
+    InstanceBuffer _instances;
     glm::mat4 _lightViewProjection{1.0f};
     bool _shadowsDrawn = false;
+    // What the shadow map holds, so a frame whose casters and sun did not move reuses it.
+    struct ShadowContent {
+        bool valid = false;
+        glm::vec3 direction{0.0f};
+        std::vector<ResourceKey> meshes; // per caster batch
+        std::vector<glm::mat4> models;
+    };
+    ShadowContent _shadowContent;
     GLenum _frontFace = GL_CCW; // of the camera being drawn, for instances that do not mirror
+    // What every surface program needs of the camera being drawn.
+    struct CameraUniforms {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 eye{0.0f};
+        bool orthographic = false;
+        glm::vec3 forward{0.0f, 0.0f, -1.0f};
+        glm::vec3 toLight{0.0f, 1.0f, 0.0f};
+        glm::vec3 lightColour{0.0f};
+        glm::vec3 ambientSky{0.0f};
+        glm::vec3 ambientGround{0.0f};
+        bool shadowed = false;
+        float shadowStrength = 0.0f;
+    };
+    CameraUniforms _camera;
+    uint64_t _cameraSerial = 0;
+    uint64_t _cameraOfProgram[shaders::SurfaceShader::kVariants] = {};
     uint64_t _frame = 0;
     RenderStats _stats;
 };

@@ -1,98 +1,130 @@
 #include "engine/backend/window/shader_sources.h"
 
+#include <string>
+
 namespace engine::window::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+namespace {
+
+const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in mat4 a_model;
 
 uniform mat4 u_viewProjection;
-uniform mat4 u_lightViewProjection;
-
 out vec3 v_world;
 out vec3 v_normal;
+#if TEXTURED
 out vec2 v_uv;
+#endif
+#if SHADOWED
+uniform mat4 u_lightViewProjection;
 out vec4 v_lightSpace;
+#endif
 
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    // Inverse transpose keeps normals upright on boxes stretched unevenly (tall buildings).
-    v_normal = transpose(inverse(mat3(a_model))) * a_normal;
+    // The inverse transpose keeps normals upright on boxes stretched unevenly (tall buildings). For
+    // a rotation and scale without shear that is the matrix itself with each axis divided by its
+    // squared scale, far cheaper than inverse() per vertex on a software renderer.
+    mat3 linear = mat3(a_model);
+    vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+    v_normal = linear * (a_normal / squaredScale);
+#if TEXTURED
     v_uv = a_uv;
+#endif
+#if SHADOWED
     v_lightSpace = u_lightViewProjection * world;
+#endif
     gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kSurfaceFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
+#if TEXTURED
 in vec2 v_uv;
+uniform sampler2D u_texture;
+#endif
+#if SHADOWED
 in vec4 v_lightSpace;
+uniform sampler2DShadow u_shadowMap;
+uniform vec2 u_shadowTexel;
+uniform float u_shadowStrength;
+#endif
 
 uniform vec4 u_colour;
 uniform vec3 u_emission;
-uniform sampler2D u_texture;
-uniform int u_unlit;
-uniform int u_hasSun;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColour;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
-uniform float u_shadowStrength;
-uniform sampler2DShadow u_shadowMap;
-uniform vec2 u_shadowTexel;
 uniform vec3 u_cameraPosition;
 uniform int u_orthographic;
 uniform vec3 u_cameraForward;
 
 out vec4 o_colour;
 
-// Share of the sun that reaches the fragment: a 3x3 filtered lookup, each tap itself a 2x2 blend.
+#if SHADOWED
+// Share of the sun that reaches the fragment: four lookups half a texel apart, each a 2x2 blend of
+// comparisons, so shadow edges are soft over about three texels.
 float Sunlit(float facing) {
     vec3 p = v_lightSpace.xyz / v_lightSpace.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
     // Surfaces at a grazing angle to the light need more bias to keep from shadowing themselves.
-    float bias = mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            lit += texture(u_shadowMap, vec3(p.xy + vec2(x, y) * u_shadowTexel, p.z - bias));
-        }
-    }
-    return lit / 9.0;
+    float depth = p.z - mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
+    vec2 h = 0.5 * u_shadowTexel;
+    return 0.25 * (texture(u_shadowMap, vec3(p.xy + vec2(-h.x, -h.y), depth)) +
+                   texture(u_shadowMap, vec3(p.xy + vec2(h.x, -h.y), depth)) +
+                   texture(u_shadowMap, vec3(p.xy + vec2(-h.x, h.y), depth)) +
+                   texture(u_shadowMap, vec3(p.xy + vec2(h.x, h.y), depth)));
 }
+#endif
 
 void main() {
-    vec4 base = u_colour * texture(u_texture, v_uv);
-    if (u_unlit == 1) {
-        o_colour = vec4(base.rgb + u_emission, base.a);
-        return;
-    }
+    vec4 base = u_colour;
+#if TEXTURED
+    base *= texture(u_texture, v_uv);
+#endif
+#if LIT
     // Light the side the camera sees: winding-independent two-sided lighting.
     vec3 n = normalize(v_normal);
     vec3 toCamera = u_orthographic == 1 ? -u_cameraForward : u_cameraPosition - v_world;
     if (dot(n, toCamera) < 0.0) {
         n = -n;
     }
-    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    vec3 light = ambient;
-    if (u_hasSun == 1) {
-        float facing = dot(n, u_toLight);
-        // Soft shading: the light wraps a little past the terminator, so sides turned away are
-        // not a flat black, and the shadow fades in over the same range.
-        float diffuse = clamp((facing + 0.2) / 1.2, 0.0, 1.0);
-        float shadow = u_shadowStrength > 0.0 ? mix(1.0, Sunlit(facing), u_shadowStrength) : 1.0;
-        light += u_lightColour * diffuse * shadow;
-    }
+    float facing = dot(n, u_toLight);
+    // Soft shading: the light wraps a little past the terminator, so sides turned away are not a
+    // flat black.
+    float diffuse = clamp((facing + 0.2) / 1.2, 0.0, 1.0);
+#if SHADOWED
+    diffuse *= mix(1.0, Sunlit(facing), u_shadowStrength);
+#endif
+    vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_lightColour * diffuse;
     o_colour = vec4(base.rgb * light + u_emission, base.a);
+#else
+    o_colour = vec4(base.rgb + u_emission, base.a);
+#endif
 }
 )";
+
+std::string WithDefines(const SurfaceShader& shader, const char* body) {
+    return std::string("#version 330 core\n#define TEXTURED ") + (shader.textured ? "1" : "0") +
+           "\n#define LIT " + (shader.lit ? "1" : "0") + "\n#define SHADOWED " +
+           (shader.lit && shader.shadowed ? "1" : "0") + "\n" + body;
+}
+
+} // namespace
+
+std::string SurfaceVertexSource(const SurfaceShader& shader) { return WithDefines(shader, kSurfaceVertex); }
+std::string SurfaceFragmentSource(const SurfaceShader& shader) {
+    return WithDefines(shader, kSurfaceFragment);
+}
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;

@@ -1,11 +1,25 @@
-// GLSL of the renderer's three programs: lit meshes, the shadow depth pass, and textured quads
-// (UI, sprites and text). Attribute slots match MeshCache and QuadBatch.
+// GLSL of the renderer's programs: mesh surfaces, the shadow depth pass, and textured quads (UI,
+// sprites and text). Attribute slots match MeshCache and QuadBatch.
 #pragma once
+
+#include <string>
 
 namespace engine::window::shaders {
 
-extern const char* const kLitVertex;
-extern const char* const kLitFragment;
+// What a surface's program does. Every combination is a program of its own, compiled without the
+// parts it does not need: a software renderer runs all of a shader's code whatever its branches
+// decide, so an unlit or shadowless surface must not carry the lighting or the shadow lookups.
+struct SurfaceShader {
+    bool textured = false;
+    bool lit = true;
+    bool shadowed = false; // only with lit
+
+    static constexpr int kVariants = 8;
+    [[nodiscard]] int Index() const { return (textured ? 1 : 0) | (lit ? 2 : 0) | (lit && shadowed ? 4 : 0); }
+};
+
+[[nodiscard]] std::string SurfaceVertexSource(const SurfaceShader& shader);
+[[nodiscard]] std::string SurfaceFragmentSource(const SurfaceShader& shader);
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kQuadVertex;
