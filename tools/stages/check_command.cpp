@@ -1,0 +1,59 @@
+// check FILE: every problem of a stage table, one line each, and a closing count.
+#include "tools/stages/command_support.h"
+#include "tools/stages/table_check.h"
+
+namespace stages {
+
+int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (const std::string unknown = arguments.Unknown({"json", "max-size"}); !unknown.empty()) {
+        err << "skyline-stages check: " << unknown << "\n";
+        return kExitUsage;
+    }
+    if (arguments.Positional().size() != 1) {
+        err << "skyline-stages check: give one stage table file\n";
+        return kExitUsage;
+    }
+    std::string error;
+    const int maxSize =
+        static_cast<int>(arguments.Integer("max-size", 1, kMaxSize, error).value_or(kGameMaxSize));
+    if (!error.empty()) {
+        err << "skyline-stages check: " << error << "\n";
+        return kExitUsage;
+    }
+    const std::string& path = arguments.Positional().front();
+    const auto text = ReadTextFile(path, err);
+    if (!text) {
+        return kExitUsage;
+    }
+    const TableCheck check = CheckTable(*text, maxSize);
+
+    if (arguments.Has("json")) {
+        nlohmann::ordered_json problems = nlohmann::ordered_json::array();
+        for (const StageProblem& problem : check.problems) {
+            problems.push_back({{"stage", problem.stage},
+                                {"id", problem.id ? nlohmann::ordered_json(*problem.id) : nullptr},
+                                {"key", problem.key},
+                                {"message", problem.message}});
+        }
+        out << nlohmann::ordered_json{{"file", path},
+                                      {"stages", check.stageCount},
+                                      {"clean", check.Clean()},
+                                      {"problems", std::move(problems)}}
+                   .dump(2)
+            << "\n";
+    } else {
+        for (const StageProblem& problem : check.problems) {
+            out << StageTitle(problem.stage, problem.id) << (problem.key.empty() ? "" : " " + problem.key)
+                << ": " << problem.message << "\n";
+        }
+        out << path << ": " << check.stageCount << " stages, ";
+        if (check.Clean()) {
+            out << "no problems\n";
+        } else {
+            out << check.problems.size() << " problems in " << check.StagesWithProblems() << " stages\n";
+        }
+    }
+    return check.Clean() ? kExitClean : kExitProblems;
+}
+
+} // namespace stages

@@ -1,0 +1,60 @@
+#include "tools/stages/puzzle.h"
+
+#include "game/board/board_lines.h"
+#include "game/board/board_rules.h"
+#include "game/board/height_grid.h"
+#include "game/board/visible_count.h"
+#include "tools/stages/stage_records.h"
+
+namespace stages {
+
+int Puzzle::ClueCount() const {
+    int count = 0;
+    for (const auto& side : clues) {
+        for (int k = 0; k < size; ++k) {
+            count += side[k] != 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::array<int, kMaxSize> LineCells(int size, Side side, int k) {
+    std::array<int, kMaxSize> cells{};
+    for (int step = 0; step < size; ++step) {
+        const skyline::rules::CellIndex cell = *skyline::rules::LineCell(side, k, step, size);
+        cells[step] = cell.Row * size + cell.Column;
+    }
+    return cells;
+}
+
+Puzzle CluesOf(const Grid& grid, int size) {
+    Puzzle puzzle;
+    puzzle.size = size;
+    std::vector<int> line(static_cast<std::size_t>(size));
+    for (Side side : kSides) {
+        for (int k = 0; k < size; ++k) {
+            const auto cells = LineCells(size, side, k);
+            for (int step = 0; step < size; ++step) {
+                line[step] = grid[cells[step]];
+            }
+            puzzle.Clue(side, k) = skyline::rules::VisibleCount(line).value_or(0);
+        }
+    }
+    return puzzle;
+}
+
+bool IsSolution(const Puzzle& puzzle, const Grid& grid) {
+    const int n = puzzle.size;
+    if (static_cast<int>(grid.size()) != n * n) {
+        return false;
+    }
+    skyline::rules::HeightGrid board(n);
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            board.Set(row, column, grid[row * n + column]);
+        }
+    }
+    return skyline::rules::CheckResult(board, StageOf(puzzle, StageLabels{}));
+}
+
+} // namespace stages

@@ -1,0 +1,42 @@
+// A stage as the tool reasons about it: board size, the clue of every line of every side, and
+// the board geometry that says which cells a viewer on each side walks past.
+#pragma once
+
+#include "game/data/cfg/direction_type.h"
+
+#include <array>
+#include <vector>
+
+namespace stages {
+
+// The tool handles boards up to 9 x 9 so heights fit one digit; the game ships 3 to 5.
+inline constexpr int kMaxSize = 9;
+inline constexpr int kMaxCells = kMaxSize * kMaxSize;
+
+using Side = cfg::DirectionType;
+inline constexpr std::array<Side, 4> kSides = {Side::East, Side::South, Side::West, Side::North};
+
+struct Puzzle {
+    int size = 0;
+    // clues[side][k]: buildings seen from that side along its line k; 0 means no clue.
+    std::array<std::array<int, kMaxSize>, 4> clues{};
+
+    [[nodiscard]] int& Clue(Side side, int k) { return clues[static_cast<int>(side)][k]; }
+    [[nodiscard]] int Clue(Side side, int k) const { return clues[static_cast<int>(side)][k]; }
+    [[nodiscard]] int ClueCount() const;
+    friend bool operator==(const Puzzle&, const Puzzle&) = default;
+};
+
+// Heights in row-major order, cell [row, column] at row * size + column.
+using Grid = std::vector<int>;
+
+// The cells of line k of a side, in the order in which a viewer on that side meets them.
+[[nodiscard]] std::array<int, kMaxSize> LineCells(int size, Side side, int k);
+
+// Every clue a finished grid shows, on all four sides.
+[[nodiscard]] Puzzle CluesOf(const Grid& grid, int size);
+
+// True when the game's own rule check accepts the grid as a finished board of the puzzle.
+[[nodiscard]] bool IsSolution(const Puzzle& puzzle, const Grid& grid);
+
+} // namespace stages

@@ -1,0 +1,112 @@
+#include "tools/stages/square_settling.h"
+
+#include "tools/stages/candidates.h"
+#include "tools/stages/latin_square.h"
+#include "tools/stages/solver.h"
+
+#include <cmath>
+
+namespace stages {
+namespace {
+
+// How many orderings of 1..n show f buildings from one end and b from the other:
+// c(n-1, f+b-2) * C(f+b-2, f-1), with c the unsigned Stirling numbers of the first kind.
+// A line whose clues allow few orderings tells the solver much, so the log of this count is
+// the "vagueness" of a line.
+class LineVagueness {
+public:
+    explicit LineVagueness(int size) {
+        std::array<std::array<double, kMaxSize + 1>, kMaxSize + 1> stirling{};
+        std::array<std::array<double, kMaxSize + 1>, kMaxSize + 1> choose{};
+        stirling[0][0] = 1;
+        for (int m = 1; m <= kMaxSize; ++m) {
+            for (int k = 1; k <= m; ++k) {
+                stirling[m][k] = stirling[m - 1][k - 1] + (m - 1) * stirling[m - 1][k];
+            }
+        }
+        for (int m = 0; m <= kMaxSize; ++m) {
+            choose[m][0] = 1;
+            for (int k = 1; k <= m; ++k) {
+                choose[m][k] = choose[m - 1][k - 1] + choose[m - 1][k];
+            }
+        }
+        for (int f = 1; f <= size; ++f) {
+            for (int b = 1; b <= size && f + b - 2 <= size - 1; ++b) {
+                const double orderings = stirling[size - 1][f + b - 2] * choose[f + b - 2][f - 1];
+                _log[f][b] = orderings > 0 ? std::log(orderings) : 0;
+            }
+        }
+    }
+
+    [[nodiscard]] double Of(const Layout& layout) const {
+        double sum = 0;
+        for (int line = 0; line < layout.LineCount(); ++line) {
+            sum += _log[layout.lines[line].front][layout.lines[line].back];
+        }
+        return sum;
+    }
+
+private:
+    std::array<std::array<double, kMaxSize + 1>, kMaxSize + 1> _log{};
+};
+
+// Candidates the propagation leaves open beyond one per cell.
+int OpenAfterPropagation(const Puzzle& puzzle) {
+    const auto candidates = Propagate(puzzle);
+    int open = 0;
+    for (int cell = 0; cell < puzzle.size * puzzle.size; ++cell) {
+        open += CountOf((*candidates)[cell]) - 1;
+    }
+    return open;
+}
+
+// Tuned on 9 x 9 boards: vagueness alone falls fast but flattens out far from a settled board;
+// the open count alone gives no slope to follow from a random square. The mix, with worse
+// steps taken now and then (simulated annealing), settles a 9 x 9 within the budget about half
+// of the time, so a caller that gives up and starts over settles one in a second or so.
+constexpr int kVaguenessSteps = 5000;
+constexpr int kAnnealSteps = 1000;
+constexpr double kVaguenessWeight = 5.0;
+constexpr double kTemperature = 2.0;
+
+} // namespace
+
+bool SettleSquare(Grid& square, int size, Rng& rng) {
+    const LineVagueness vagueness(size);
+    const int cells = size * size;
+    auto randomSwap = [&](Grid& grid) { SwapCycle(grid, size, rng.Below(cells), 1 + rng.Below(size)); };
+
+    double vague = vagueness.Of(MakeLayout(CluesOf(square, size)));
+    for (int step = 0; step < kVaguenessSteps; ++step) {
+        Grid trial = square;
+        randomSwap(trial);
+        const double trialVague = vagueness.Of(MakeLayout(CluesOf(trial, size)));
+        if (trialVague <= vague) {
+            square = std::move(trial);
+            vague = trialVague;
+        }
+    }
+
+    auto score = [&](const Puzzle& puzzle, int& open) {
+        open = OpenAfterPropagation(puzzle);
+        return open + kVaguenessWeight * vagueness.Of(MakeLayout(puzzle));
+    };
+    int open = 0;
+    double current = score(CluesOf(square, size), open);
+    for (int step = 0; step < kAnnealSteps && open > 0; ++step) {
+        Grid trial = square;
+        randomSwap(trial);
+        int trialOpen = 0;
+        const double trialScore = score(CluesOf(trial, size), trialOpen);
+        const double worse = trialScore - current;
+        constexpr int kChances = 1 << 16;
+        if (worse <= 0 || rng.Below(kChances) < kChances * std::exp(-worse / kTemperature)) {
+            square = std::move(trial);
+            current = trialScore;
+            open = trialOpen;
+        }
+    }
+    return open == 0;
+}
+
+} // namespace stages

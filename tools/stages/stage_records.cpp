@@ -1,0 +1,100 @@
+#include "tools/stages/stage_records.h"
+
+#include "game/board/board_lines.h"
+#include "game/data/board_size.h"
+
+namespace stages {
+namespace {
+
+std::string TipKey(std::size_t tip) { return "drectionTips[" + std::to_string(tip) + "]"; }
+
+} // namespace
+
+StageShape ReadShape(const cfg::Stage& stage, int maxSize) {
+    StageShape shape;
+    auto problem = [&shape](std::string key, std::string message) {
+        shape.problems.push_back({std::move(key), std::move(message)});
+    };
+    const auto& tips = stage.DrectionTips();
+    if (tips.empty()) {
+        problem("drectionTips", "no clue lists: the play scene refuses such a stage");
+        return shape;
+    }
+    const int n = skyline::BoardSize(stage);
+    if (n < 1 || n > maxSize) {
+        problem(TipKey(0) + ".amount", "board size " + std::to_string(n) +
+                                           " (the first list's length) is outside 1.." +
+                                           std::to_string(maxSize));
+    }
+    bool reasonable = n >= 1 && n <= kMaxSize;
+    Puzzle puzzle;
+    puzzle.size = n;
+    // Which list gave each line its clue, to name both when two lists disagree.
+    std::array<std::array<int, kMaxSize>, 4> source{};
+    for (std::size_t t = 0; t < tips.size(); ++t) {
+        const cfg::DrectionTip& tip = tips[t];
+        const auto& amount = tip.Amount();
+        const int entries = static_cast<int>(amount.size());
+        if (!skyline::rules::IsBoardSide(tip.Direction())) {
+            problem(TipKey(t) + ".direction",
+                    "side " + cfg::ToString(tip.Direction()) + " is outside 0..3 (East, South, West, North)");
+            reasonable = false;
+            continue;
+        }
+        if (entries > n) {
+            problem(TipKey(t) + ".amount",
+                    std::to_string(entries) + " entries: longer than the board (" + std::to_string(n) + ")");
+            reasonable = false;
+        } else if (entries != n) {
+            problem(TipKey(t) + ".amount",
+                    std::to_string(entries) + " entries where the first list has " + std::to_string(n));
+        }
+        if (!reasonable) {
+            continue;
+        }
+        const int side = static_cast<int>(tip.Direction());
+        for (int k = 0; k < entries; ++k) {
+            const int clue = amount[k];
+            const std::string key = TipKey(t) + ".amount[" + std::to_string(k) + "]";
+            if (clue < 0 || clue > n) {
+                problem(key, "clue " + std::to_string(clue) + " is outside 0.." + std::to_string(n));
+                reasonable = false;
+            } else if (clue != 0 && puzzle.clues[side][k] != 0 && puzzle.clues[side][k] != clue) {
+                problem(key, "clue " + std::to_string(clue) + " for " + cfg::ToString(tip.Direction()) +
+                                 " line " + std::to_string(k) + " contradicts clue " +
+                                 std::to_string(puzzle.clues[side][k]) + " of " + TipKey(source[side][k]));
+                reasonable = false;
+            } else if (clue != 0) {
+                puzzle.clues[side][k] = clue;
+                source[side][k] = static_cast<int>(t);
+            }
+        }
+    }
+    if (reasonable) {
+        shape.puzzle = puzzle;
+    }
+    return shape;
+}
+
+cfg::Stage StageOf(const Puzzle& puzzle, const StageLabels& labels) {
+    std::vector<cfg::DrectionTip> tips;
+    for (Side side : kSides) {
+        const auto& clues = puzzle.clues[static_cast<int>(side)];
+        tips.emplace_back(side, std::vector<int32_t>(clues.begin(), clues.begin() + puzzle.size));
+    }
+    return cfg::Stage(labels.id, labels.theme, labels.name, labels.skyColor, std::move(tips));
+}
+
+nlohmann::ordered_json RecordJson(const cfg::Stage& stage) {
+    nlohmann::ordered_json tips = nlohmann::ordered_json::array();
+    for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
+        tips.push_back({{"direction", static_cast<int>(tip.Direction())}, {"amount", tip.Amount()}});
+    }
+    return {{"id", stage.Id()},
+            {"Theme", stage.Theme()},
+            {"Name", stage.Name()},
+            {"SkyColor", stage.SkyColor()},
+            {"drectionTips", std::move(tips)}};
+}
+
+} // namespace stages

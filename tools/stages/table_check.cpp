@@ -1,0 +1,93 @@
+#include "tools/stages/table_check.h"
+
+#include "game/board/board_rules.h"
+#include "game/board/height_grid.h"
+#include "tools/stages/sky_color.h"
+#include "tools/stages/solver.h"
+#include "tools/stages/themes.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace stages {
+namespace {
+
+// The solver reasons on its own board; its answers are judged once more by the game's rules on
+// the record itself, so a fault in either shows up here instead of in a shipped stage.
+bool GameAccepts(const cfg::Stage& stage, const Grid& grid, int size) {
+    skyline::rules::HeightGrid board(size);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            board.Set(row, column, grid[row * size + column]);
+        }
+    }
+    return skyline::rules::CheckResult(board, stage);
+}
+
+void CheckStage(const TableEntry& entry, int maxSize, std::map<int, int>& firstOfId,
+                std::vector<StageProblem>& problems) {
+    const cfg::Stage& stage = entry.stage;
+    auto problem = [&](std::string key, std::string message) {
+        problems.push_back({entry.index, stage.Id(), std::move(key), std::move(message)});
+    };
+    const auto [first, isNew] = firstOfId.emplace(stage.Id(), entry.index);
+    if (!isNew) {
+        problem("id", "id " + std::to_string(stage.Id()) + " is already the id of stage " +
+                          std::to_string(first->second));
+    }
+    if (!IsSkyColor(stage.SkyColor())) {
+        problem("SkyColor",
+                "\"" + stage.SkyColor() +
+                    "\" is not an HTML colour's hex digits (RGB, RGBA, RRGGBB or RRGGBBAA, no #)");
+    }
+    if (FindTheme(stage.Theme()) == nullptr) {
+        problem("Theme", "\"" + stage.Theme() + "\" is not a theme token (" + ThemeList() + ")");
+    }
+    const StageShape shape = ReadShape(stage, maxSize);
+    for (const ShapeProblem& fault : shape.problems) {
+        problem(fault.key, fault.message);
+    }
+    if (!shape.puzzle) {
+        return;
+    }
+    const SolveResult solved = Solve(*shape.puzzle, 2);
+    if (solved.Count() == 0) {
+        problem("", "no solution");
+    } else if (solved.Count() > 1) {
+        problem("", "more than one solution (skyline-stages solve shows two)");
+    }
+    for (const Grid& grid : solved.solutions) {
+        if (!GameAccepts(stage, grid, shape.puzzle->size)) {
+            problem("", "a solution the solver found fails the game's rule check");
+        }
+    }
+}
+
+} // namespace
+
+int TableCheck::StagesWithProblems() const {
+    std::set<int> stages;
+    for (const StageProblem& problem : problems) {
+        stages.insert(problem.stage);
+    }
+    return static_cast<int>(stages.size());
+}
+
+TableCheck CheckTable(std::string_view text, int maxSize) {
+    TableCheck check;
+    const TableRead read = ReadTable(text);
+    check.stageCount = read.elementCount;
+    for (const Refusal& refusal : read.refusals) {
+        check.problems.push_back({refusal.stage, std::nullopt, refusal.key, refusal.message});
+    }
+    std::map<int, int> firstOfId;
+    for (const TableEntry& entry : read.stages) {
+        CheckStage(entry, maxSize, firstOfId, check.problems);
+    }
+    std::stable_sort(check.problems.begin(), check.problems.end(),
+                     [](const StageProblem& a, const StageProblem& b) { return a.stage < b.stage; });
+    return check;
+}
+
+} // namespace stages

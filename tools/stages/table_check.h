@@ -1,0 +1,36 @@
+// Everything that can be wrong with a stage table, stage by stage: what the game's reader
+// refuses, clue lists the board cannot use, sky colours and themes the play scene cannot dress,
+// repeated ids, and stages without exactly one solution.
+#pragma once
+
+#include "tools/stages/stage_records.h"
+#include "tools/stages/table_reading.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stages {
+
+struct StageProblem {
+    // -1 for a problem of the whole file.
+    int stage = -1;
+    std::optional<int> id;
+    // Key path inside the stage, as the game's reader names it; empty for the stage as a whole.
+    std::string key;
+    std::string message;
+};
+
+struct TableCheck {
+    int stageCount = 0;
+    std::vector<StageProblem> problems;
+
+    [[nodiscard]] bool Clean() const { return problems.empty(); }
+    [[nodiscard]] int StagesWithProblems() const;
+};
+
+// maxSize: the largest board size that is not a problem (kGameMaxSize for the game's table).
+[[nodiscard]] TableCheck CheckTable(std::string_view text, int maxSize = kGameMaxSize);
+
+} // namespace stages

@@ -1,0 +1,39 @@
+// Reads a stage table file with the game's own reader. Where the game refuses the table, every
+// stage is read again on its own, so one bad record does not hide the state of the others.
+#pragma once
+
+#include "game/data/cfg/stage.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stages {
+
+// A refusal of the game's reader; stage -1 when it concerns the text or the root, not a stage.
+struct Refusal {
+    int stage = -1;
+    std::string key;
+    std::string message;
+};
+
+struct TableEntry {
+    int index = 0;
+    cfg::Stage stage;
+};
+
+struct TableRead {
+    // The records the reader accepted, with their position in the file.
+    std::vector<TableEntry> stages;
+    std::vector<Refusal> refusals;
+    // Elements of the root array, accepted or not; 0 when the text or the root is refused.
+    int elementCount = 0;
+    // True when the game would load this table as it is. A table with a repeated id is refused
+    // by the game although each record reads; repeats are the checker's to report, one by one.
+    bool acceptedByGame = false;
+};
+
+[[nodiscard]] TableRead ReadTable(std::string_view text);
+
+} // namespace stages
