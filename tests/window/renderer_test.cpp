@@ -251,6 +251,24 @@ TEST_F(RendererTest, OrthographicProjectionShowsTheBoxAtItsTrueSize) {
     EXPECT_TRUE(Near(Pixel(80 + 11, 60), Rgba(kBackground)));
 }
 
+TEST_F(RendererTest, ViewOffsetMovesTheSceneButNotTheUi) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 0, 5}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    frame.batches.push_back(Cube(1, Surface{.colour = {1, 0, 0, 1}, .unlit = true}, {glm::mat4(1.0f)}));
+    frame.ui.push_back(UiImage{.min = {0, 0}, .max = {10, 10}, .colour = {0, 1, 0, 1}});
+    glm::ivec2 edge = Project(camera, {0.5f, 0.0f, 0.5f});
+    frame.viewOffset = {6, 0};
+    Render(frame, kSize);
+    EXPECT_TRUE(Near(Pixel(edge.x + 4, edge.y), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(2, 2), {0, 255, 0, 255}));
+    // The viewport is still cleared whole: no strip of black where the picture moved away.
+    EXPECT_TRUE(Near(Pixel(2, 60), Rgba(kBackground)));
+    frame.viewOffset = {0, 0};
+    Render(frame, kSize);
+    EXPECT_TRUE(Near(Pixel(edge.x + 4, edge.y), Rgba(kBackground)));
+}
+
 TEST_F(RendererTest, UiImagesDrawOverTheSceneInCommandOrder) {
     FrameDrawList frame;
     frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));

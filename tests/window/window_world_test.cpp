@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/device/handheld.h"
 #include "engine/input/input.h"
 #include "engine/overlay/overlay.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 namespace engine::window {
 namespace {
@@ -317,6 +319,32 @@ TEST_F(ShowcaseTest, RepeatedMeshAndMaterialOnManyObjectsDrawAsOneBatch) {
     EXPECT_EQ(
         std::max(_world->LastFrame().batches[0].models.size(), _world->LastFrame().batches[1].models.size()),
         2u);
+}
+
+class Buzzer : public Component {
+public:
+    bool buzz = false;
+
+protected:
+    void Update() override {
+        if (std::exchange(buzz, false)) {
+            Handheld::Vibrate();
+        }
+    }
+};
+
+TEST_F(ShowcaseTest, VibrationShakesTheViewForAMoment) {
+    ScopedQuietLog quiet;
+    auto* buzzer = CreateGameObject("Buzzer")->AddComponent<Buzzer>();
+    _world->Step();
+    EXPECT_EQ(_world->LastFrame().viewOffset, glm::vec2(0.0f));
+    int before = Handheld::VibrationCount();
+    buzzer->buzz = true;
+    _world->Step();
+    EXPECT_EQ(Handheld::VibrationCount(), before + 1);
+    EXPECT_GT(std::abs(_world->LastFrame().viewOffset.x), 3.0f);
+    _world->StepFrames(20); // a third of a second at 60 frames
+    EXPECT_EQ(_world->LastFrame().viewOffset, glm::vec2(0.0f));
 }
 
 // A camera looking along +z at a yellow unlit box, with the sky elsewhere.

@@ -17,10 +17,10 @@ constexpr uint64_t kEvictAfterFrames = 300;
 constexpr int kWorldTextPixels = 64;
 constexpr GLint kShadowUnit = 1;
 
-glm::ivec4 ViewportPixels(const glm::vec4& viewport, glm::ivec2 size, glm::vec2 offset) {
+glm::ivec4 ViewportPixels(const glm::vec4& viewport, glm::ivec2 size) {
     glm::vec2 s(size);
-    glm::ivec2 min(glm::round(glm::vec2(viewport.x, viewport.y) * s + offset));
-    glm::ivec2 max(glm::round(glm::vec2(viewport.x + viewport.z, viewport.y + viewport.w) * s + offset));
+    glm::ivec2 min(glm::round(glm::vec2(viewport.x, viewport.y) * s));
+    glm::ivec2 max(glm::round(glm::vec2(viewport.x + viewport.z, viewport.y + viewport.w) * s));
     return {min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
 }
 
@@ -225,7 +225,7 @@ GlProgram& Renderer::UseSurface(const Surface& surface, GLuint texture) {
 }
 
 void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) {
-    glm::ivec4 viewport = ViewportPixels(camera.viewport, _target.Size(), frame.viewOffset);
+    glm::ivec4 viewport = ViewportPixels(camera.viewport, _target.Size());
     if (viewport.z <= 0 || viewport.w <= 0) {
         return;
     }
@@ -244,7 +244,10 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     const Lighting& lighting = frame.lighting;
     glm::vec3 toLight = -lighting.sun.direction;
     ++_cameraSerial;
-    _camera.viewProjection = camera.projection * camera.view;
+    // The view offset moves the picture inside the viewport, which is still cleared whole.
+    glm::vec2 shift = 2.0f * frame.viewOffset / glm::vec2(viewport.z, viewport.w);
+    _camera.viewProjection =
+        glm::translate(glm::mat4(1.0f), glm::vec3(shift, 0.0f)) * camera.projection * camera.view;
     _camera.eye = CameraPosition(camera);
     // An orthographic projection keeps w at 1; its view rays are all parallel to the forward axis.
     _camera.orthographic = camera.projection[3][3] == 1.0f;
@@ -349,7 +352,7 @@ void Renderer::DrawWorldText(const std::vector<WorldText>& texts, const CameraPa
             _quads.Add(layout.atlas, corners, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, text->colour);
         }
     }
-    _stats.quadDrawCalls += _quads.Flush(camera.projection * camera.view);
+    _stats.quadDrawCalls += _quads.Flush(_camera.viewProjection);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "engine/backend/window/showcase_scene.h"
 
-#include "engine/backend/window/showcase_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -11,7 +10,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +35,34 @@ GameObject* Solid(Scene& scene, const std::string& name, std::shared_ptr<Mesh> m
     object->GetTransform()->SetPosition(position);
     object->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
     return object;
+}
+
+// A canvas with one button and its label, near the bottom of the screen.
+void BuildButton(Scene& scene, std::function<void()> onClick) {
+    GameObject* canvas = scene.CreateGameObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* buttonObject = scene.CreateGameObject(kShowcaseButton, canvas->GetTransform());
+    RectTransform* place = RequireRectTransform(*buttonObject);
+    place->SetAnchorMin({0.5f, 0.0f});
+    place->SetAnchorMax({0.5f, 0.0f});
+    place->SetSizeDelta({220.0f, 72.0f});
+    place->SetAnchoredPosition({0.0f, 110.0f});
+    Image* plate = buttonObject->AddComponent<Image>();
+    plate->SetColor({0.16f, 0.38f, 0.85f, 1.0f});
+    buttonObject->AddComponent<Button>()->OnClick().Add(std::move(onClick));
+
+    GameObject* labelObject = scene.CreateGameObject("Text", buttonObject->GetTransform());
+    RectTransform* labelPlace = RequireRectTransform(*labelObject);
+    labelPlace->SetAnchorMin({0.0f, 0.0f});
+    labelPlace->SetAnchorMax({1.0f, 1.0f});
+    labelPlace->SetSizeDelta({0.0f, 0.0f});
+    Text* label = labelObject->AddComponent<Text>();
+    label->SetText("Press me");
+    label->SetFontSize(30);
+    label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // The label must not take the press from its button.
+    label->SetRaycastTarget(false);
 }
 
 } // namespace
@@ -70,7 +103,7 @@ void BuildShowcaseScene(Scene& scene) {
 
     Ref<TextMesh> titleRef(text);
     auto clicks = std::make_shared<int>(0);
-    BuildShowcaseButton(scene, [titleRef, clicks] {
+    BuildButton(scene, [titleRef, clicks] {
         ++*clicks;
         Log("Showcase: button pressed " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times"));
         if (TextMesh* t = titleRef.Get()) {

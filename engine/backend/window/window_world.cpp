@@ -3,6 +3,7 @@
 #include "engine/backend/window/png_file.h"
 #include "engine/backend/window/scene_draw.h"
 #include "engine/core/log.h"
+#include "engine/device/handheld.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/overlay/overlay.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine::window {
@@ -19,6 +21,10 @@ namespace {
 
 // A real-time frame never counts for more than this, so a stall (a dragged window) is not a jump.
 constexpr float kLongestFrame = 0.1f;
+// The desktop's stand-in for a phone's buzz: the view shakes sideways, fading out.
+constexpr double kShakeSeconds = 0.3;
+constexpr float kShakePixels = 6.0f;
+constexpr float kShakeHertz = 30.0f;
 
 } // namespace
 
@@ -54,10 +60,12 @@ bool WindowWorld::Start(const WindowSettings& settings) {
         "x multisampling, sound through " + (_mixer.IsOpen() ? _mixer.Driver() : std::string("nothing")));
     _runtime = std::make_unique<Runtime>();
     _runtime->AddHook(FramePhase::Render, [this] { RenderFrame(); });
+    Handheld::SetVibrator([this] { _shakeStart = _runtime->Clock().time; });
     return true;
 }
 
 WindowWorld::~WindowWorld() {
+    Handheld::SetVibrator({});
     // Scenes first, while sources can still give their channels back to the mixer.
     _runtime.reset();
     _installedMixer.reset();
@@ -149,6 +157,7 @@ void WindowWorld::OnKey(const SDL_Event& event) {
 void WindowWorld::RenderFrame() {
     glm::ivec2 drawable = _window->DrawableSize();
     BuildSceneDrawList(_frame);
+    _frame.viewOffset = ShakeOffset();
     _renderer.BeginFrame(drawable);
     _renderer.Draw(_frame);
     DrawOverlay(*_runtime, _overlay);
@@ -159,6 +168,16 @@ void WindowWorld::RenderFrame() {
     }
     _renderer.Present(drawable);
     _window->Swap();
+}
+
+glm::vec2 WindowWorld::ShakeOffset() const {
+    double elapsed = _runtime->Clock().time - _shakeStart;
+    if (_shakeStart < 0.0 || elapsed >= kShakeSeconds) {
+        return glm::vec2(0.0f);
+    }
+    auto t = static_cast<float>(elapsed);
+    float fade = 1.0f - t / static_cast<float>(kShakeSeconds);
+    return {kShakePixels * fade * std::sin(t * kShakeHertz * 6.2831853f + 1.5707963f), 0.0f};
 }
 
 bool WindowWorld::SaveScreenshot(const std::filesystem::path& path) const {

@@ -7,6 +7,8 @@
 //   2-7. the runtime's frame;
 //   8. in the render phase: the scene and its canvases drawn, then the overlay's OnGUI, then the
 //      frame shown in the window.
+// A handheld vibration shakes the 3D view for a moment (the UI stays put); it is also counted and
+// logged by Handheld itself.
 #pragma once
 
 #include "engine/audio/mixer.h"
@@ -73,6 +75,7 @@ private:
     void PollEvents();
     void OnKey(const SDL_Event& event);
     void RenderFrame();
+    [[nodiscard]] glm::vec2 ShakeOffset() const;
 
     std::unique_ptr<GlWindow> _window;
     // GL resources: they go before the window and its context do.
@@ -85,6 +88,7 @@ private:
     FrameDrawList _frame;
     bool _quit = false;
     bool _screenshotRequested = false;
+    double _shakeStart = -1.0; // game time the last vibration began; negative when none
     // Last: the scenes are torn down while the mixer and the GL context still stand.
     std::unique_ptr<Runtime> _runtime;
 };
