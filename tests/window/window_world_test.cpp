@@ -319,6 +319,15 @@ TEST_F(ShowcaseTest, RepeatedMeshAndMaterialOnManyObjectsDrawAsOneBatch) {
     EXPECT_EQ(
         std::max(_world->LastFrame().batches[0].models.size(), _world->LastFrame().batches[1].models.size()),
         2u);
+    // A tower that casts no shadow cannot share the others' batch: the shadow pass would draw it.
+    for (GameObject* go : Runtime::Current().Scenes().ActiveScene().Objects()) {
+        if (go->Name() == "Tower" && go->ActiveInHierarchy()) {
+            go->GetComponent<MeshRenderer>()->SetCastShadows(false);
+            break;
+        }
+    }
+    _world->Step();
+    EXPECT_EQ(_world->LastFrame().batches.size(), 3u);
 }
 
 class Buzzer : public Component {

@@ -136,7 +136,8 @@ struct FrameDrawList {
     void Clear();
 };
 
-// Gathers mesh draws into one batch per (mesh, material) pair, so repeated pairs are instanced.
+// Gathers mesh draws into one batch per (mesh, material) pair (and shadow casting), so repeated
+// pairs are instanced.
 class BatchBuilder {
 public:
     explicit BatchBuilder(std::vector<MeshBatch>& batches) : _batches(batches) {}

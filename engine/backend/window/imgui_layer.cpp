@@ -35,12 +35,6 @@ bool ImGuiLayer::Create(GlWindow& window) {
         ImGui::DestroyContext();
         return false;
     }
-    // Readable on a high-DPI phone-sized window.
-    float scale = window.PixelScale().y;
-    if (scale > 1.0f) {
-        ImGui::GetStyle().ScaleAllSizes(scale);
-        io.FontGlobalScale = scale;
-    }
     _ready = true;
     return true;
 }
