@@ -54,13 +54,17 @@ void Renderer::BeginFrame(glm::ivec2 size) {
     _target.BindForDrawing();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _target.Size().x, _target.Size().y);
-    // Pixels no camera covers stay black.
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Renderer::Draw(const FrameDrawList& frame) {
+    // Pixels no camera covers stay black; a first camera that clears the whole frame does it anyway.
+    bool firstClearsAll = !frame.cameras.empty() && frame.cameras[0].clear == ClearMode::ColourAndDepth &&
+                          frame.cameras[0].viewport == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    if (!firstClearsAll) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (!_surfaces[0].Valid()) {
         return;
     }

@@ -156,6 +156,9 @@ void WindowWorld::OnKey(const SDL_Event& event) {
 
 void WindowWorld::RenderFrame() {
     glm::ivec2 drawable = _window->DrawableSize();
+    if (drawable.x <= 0 || drawable.y <= 0) {
+        return; // minimised: nothing to show
+    }
     BuildSceneDrawList(_frame);
     _frame.viewOffset = ShakeOffset();
     _renderer.BeginFrame(drawable);
