@@ -17,7 +17,7 @@ void BM_AdvanceTweens(benchmark::State& state) {
     engine::HeadlessWorld world;
     std::vector<float> values(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        auto& t = *engine::CreateGameObject("t" + std::to_string(i))->GetTransform();
+        auto& t = *engine::CreateGameObject(std::to_string(i))->GetTransform();
         constexpr float Forever = 1e6f;
         switch (i % 4) {
         case 0:
@@ -52,7 +52,7 @@ void BM_AdvanceTweens(benchmark::State& state) {
 void BM_EmptyFrame(benchmark::State& state) {
     engine::HeadlessWorld world;
     for (int i = 0; i < 1000; ++i) {
-        engine::CreateGameObject("t" + std::to_string(i));
+        engine::CreateGameObject(std::to_string(i));
     }
     world.Step();
     for (auto _ : state) {

@@ -3,7 +3,8 @@
 namespace stages {
 namespace {
 
-std::string Entry(int value) { return value == 0 ? " ." : " " + std::to_string(value); }
+// Appending rather than "literal + temporary" keeps GCC 12's false -Wrestrict quiet in optimised builds.
+std::string Entry(int value) { return value == 0 ? " ." : std::string(" ").append(std::to_string(value)); }
 
 } // namespace
 
