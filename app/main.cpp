@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
 #if SKYLINE_HAS_WINDOW
     if (!options.headless) {
         engine::window::WindowAppOptions window;
+        window.settings.window.title = "Skyline";
         window.settings.window.width = options.windowWidth;
         window.settings.window.height = options.windowHeight;
         window.settings.window.fullscreen = options.fullscreen;

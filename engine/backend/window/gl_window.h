@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace engine::window {
 
 struct WindowOptions {
-    std::string title = "Skyline";
+    std::string title; // the app names its window
     int width = 540; // a phone's 1080 x 2340 at half size
     int height = 1170;
     bool fullscreen = false;
