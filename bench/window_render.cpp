@@ -4,6 +4,8 @@
 // Run with SDL_VIDEODRIVER=offscreen where there is no display.
 #include "engine/backend/window/gl_window.h"
 #include "engine/backend/window/renderer.h"
+#include "engine/backend/window/scene_draw.h"
+#include "engine/render/mesh_shapes.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,24 +21,8 @@ namespace {
 constexpr int kPairs = 20;
 constexpr int kBoxes = 5000;
 
-// A box with outward normals; each pair gets its own proportions so the meshes really differ.
-MeshData Box(glm::vec3 size) {
-    MeshData mesh;
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const glm::vec3& n : normals) {
-        glm::vec3 u = glm::abs(n.y) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-        glm::vec3 v = glm::cross(n, u);
-        auto base = static_cast<uint32_t>(mesh.positions.size());
-        for (glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-            mesh.positions.push_back(0.5f * size * (n + c.x * u + c.y * v));
-            mesh.normals.push_back(n);
-        }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-            mesh.indices.push_back(base + i);
-        }
-    }
-    return mesh;
-}
+// Each pair gets its own proportions, so the meshes really differ.
+MeshData Box(glm::vec3 size) { return MeshDataOf(*engine::meshes::Box(size)); }
 
 struct Bench {
     std::unique_ptr<GlWindow> window;

@@ -1,5 +1,8 @@
 #include "gl_fixture.h"
 
+#include "engine/backend/window/scene_draw.h"
+#include "engine/render/mesh_shapes.h"
+
 #include <cstdlib>
 
 namespace engine::window::testing {
@@ -50,24 +53,6 @@ bool Near(const glm::ivec4& a, const glm::ivec4& b, int tolerance) {
     return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance && d.w <= tolerance;
 }
 
-MeshData CubeMesh() {
-    MeshData mesh;
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const glm::vec3& n : normals) {
-        // Two axes spanning the face, ordered so the corners run counter-clockwise seen from outside.
-        glm::vec3 u = glm::abs(n.y) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-        glm::vec3 v = glm::cross(n, u);
-        auto base = static_cast<uint32_t>(mesh.positions.size());
-        for (glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-            mesh.positions.push_back(0.5f * (n + c.x * u + c.y * v));
-            mesh.normals.push_back(n);
-            mesh.uvs.push_back((c + 1.0f) * 0.5f);
-        }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-            mesh.indices.push_back(base + i);
-        }
-    }
-    return mesh;
-}
+MeshData CubeMesh() { return MeshDataOf(*meshes::Box(glm::vec3(1.0f))); }
 
 } // namespace engine::window::testing

@@ -14,6 +14,11 @@
 #include "engine/render/texture.h"
 
 namespace engine::window {
+
+MeshData MeshDataOf(const Mesh& mesh) {
+    return MeshData{mesh.Vertices(), mesh.Normals(), mesh.Uvs(), mesh.Triangles()};
+}
+
 namespace {
 
 Surface SurfaceOf(const Material& material, bool castsShadows) {
@@ -60,9 +65,7 @@ void AddMeshes(FrameDrawList& frame) {
         }
         const Mesh* mesh = renderer->GetMesh().get();
         const Material& material = *renderer->GetMaterial();
-        MeshSource source = [mesh] {
-            return MeshData{mesh->Vertices(), mesh->Normals(), mesh->Uvs(), mesh->Triangles()};
-        };
+        MeshSource source = [mesh] { return MeshDataOf(*mesh); };
         batches.Add({mesh->Id(), mesh->Revision()}, material.GetInstanceID(), source,
                     SurfaceOf(material, renderer->CastShadows()),
                     renderer->GetTransform()->LocalToWorldMatrix());

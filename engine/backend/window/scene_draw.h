@@ -5,7 +5,14 @@
 
 #include "engine/backend/window/draw_list.h"
 
+namespace engine {
+class Mesh;
+}
+
 namespace engine::window {
+
+// The renderer's copy of a mesh's vertices, normals, uvs and triangles.
+[[nodiscard]] MeshData MeshDataOf(const Mesh& mesh);
 
 // Fills `frame` (cleared first) from the loaded scenes; the screen size is the runtime's Screen.
 void BuildSceneDrawList(FrameDrawList& frame);
