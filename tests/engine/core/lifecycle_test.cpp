@@ -2,6 +2,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "support/on_update.h"
 #include "support/recorder.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,7 @@ using testing_support::Journal;
 
 namespace {
 
-// Runs a callback from its Update, once.
-class OnUpdate : public Component {
-public:
-    std::function<void()> action;
-
-protected:
-    void Update() override {
-        if (auto a = std::exchange(action, nullptr)) {
-            a();
-        }
-    }
-};
+using testing_support::OnUpdate;
 
 // Queues a sequence on Start that logs where in the frame it resumes.
 class Ticker : public Component {

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/render/animation.h"
+#include "support/on_update.h"
 #include "support/vector_expect.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +28,7 @@ std::shared_ptr<AnimationClip> Pop() {
     return clip;
 }
 
-class OnUpdate : public Component {
-public:
-    std::function<void()> action;
-
-protected:
-    void Update() override {
-        if (auto a = std::exchange(action, nullptr)) {
-            a();
-        }
-    }
-};
+using testing_support::OnUpdate;
 
 struct AnimationWorld : ::testing::Test {
     HeadlessWorld world;
