@@ -53,6 +53,8 @@ struct FailedLoadCase {
     std::optional<std::string> text; // none: no file at all
     const char* reason;              // a fragment of the reason given
 };
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const FailedLoadCase& c, std::ostream* os) { *os << c.name; }
 
 class StageTableLoadFailure : public DataManagerWorld,
                               public ::testing::WithParamInterface<FailedLoadCase> {};

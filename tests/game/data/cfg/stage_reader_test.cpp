@@ -41,6 +41,8 @@ struct Acceptance {
     std::function<void(json&)> edit;
     std::function<void(const cfg::Stage&)> expect;
 };
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const Acceptance& c, std::ostream* os) { *os << c.name; }
 
 class StageReaderAccepts : public testing::TestWithParam<Acceptance> {};
 
@@ -93,6 +95,7 @@ struct Refusal {
     SerializationFault fault;
     const char* key;
 };
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class StageReaderRefuses : public testing::TestWithParam<Refusal> {};
 
