@@ -68,18 +68,14 @@ void Lifecycle::SetActivityRecursive(GameObject& object, bool parentActive) {
             rt->Sequences().StopOwnedBy(object);
         }
     }
-    if (changed) {
-        // Index loop: a hook may add components to this object.
-        for (std::size_t i = 0; i < object._components.size(); ++i) {
-            Refresh(*object._components[i]);
-        }
+    if (changed && !RefreshComponents(object)) {
+        return; // a hook destroyed the object, and its children with it
     }
     // A hook above may have switched this object off again (and dealt with its children then), so
     // the children follow what the object is now, not what it was a moment ago.
-    auto children = object._transform->Children();
-    for (Transform* child : children) {
-        SetActivityRecursive(*child->GetGameObject(), object._activeInHierarchy);
-    }
+    ForEachAlive<Transform>(object._transform->Children(), [&object](Transform& child) {
+        SetActivityRecursive(*child.GetGameObject(), object._activeInHierarchy);
+    });
 }
 
 void Lifecycle::HierarchyChanged(GameObject& object) {
@@ -87,26 +83,23 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
     SetActivityRecursive(object, parent ? parent->GetGameObject()->_activeInHierarchy : true);
 }
 
-void Lifecycle::WakeObject(GameObject& object) {
+bool Lifecycle::RefreshComponents(GameObject& object) {
     Ref<GameObject> alive(&object);
-    for (std::size_t i = 0; i < object._components.size() && alive; ++i) {
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; alive && i < object._components.size(); ++i) {
         Refresh(*object._components[i]);
     }
+    return static_cast<bool>(alive);
 }
 
+void Lifecycle::WakeObject(GameObject& object) { RefreshComponents(object); }
+
 void Lifecycle::WakeHierarchy(GameObject& object) {
-    Ref<GameObject> alive(&object);
-    WakeObject(object);
-    if (!alive) {
+    if (!RefreshComponents(object)) {
         return;
     }
-    std::vector<Ref<Transform>> children(object._transform->Children().begin(),
-                                         object._transform->Children().end());
-    for (auto& child : children) {
-        if (Transform* t = child.Get()) {
-            WakeHierarchy(*t->GetGameObject());
-        }
-    }
+    ForEachAlive<Transform>(object._transform->Children(),
+                            [](Transform& child) { WakeHierarchy(*child.GetGameObject()); });
 }
 
 bool Lifecycle::Teardown(Component& c) {
@@ -144,13 +137,8 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
     }
     object._destroying = true;
     // Children first, so a parent's OnDestroy still finds its own components but no children.
-    std::vector<Ref<Transform>> children(object._transform->Children().begin(),
-                                         object._transform->Children().end());
-    for (auto& child : children) {
-        if (Transform* t = child.Get()) {
-            DestroyImmediate(*t->GetGameObject());
-        }
-    }
+    ForEachAlive<Transform>(object._transform->Children(),
+                            [](Transform& child) { DestroyImmediate(*child.GetGameObject()); });
     for (std::size_t i = object._components.size(); i-- > 0;) {
         Teardown(*object._components[i]);
     }

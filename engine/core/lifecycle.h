@@ -39,6 +39,8 @@ private:
     // Disable and destroy hooks of one component, its sequences stopped; false when already done.
     static bool Teardown(Component& component);
     static bool CanRun(const GameObject& object);
+    // Refreshes every component of the object; false when a hook destroyed the object meanwhile.
+    static bool RefreshComponents(GameObject& object);
     static void SetActivityRecursive(GameObject& object, bool parentActive);
 };
 

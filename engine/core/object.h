@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -66,6 +67,18 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 };
+
+// Calls visit(item) for each of the items that is still alive when its turn comes. Walks that run
+// hooks go through here: a hook may destroy a later item (DestroyImmediate) or the one at hand,
+// so the walk holds handles, not the raw pointers, and skips what has gone.
+template <class T, class Range, class Visit> void ForEachAlive(const Range& items, Visit&& visit) {
+    std::vector<Ref<T>> snapshot(items.begin(), items.end());
+    for (const Ref<T>& item : snapshot) {
+        if (T* alive = item.Get()) {
+            visit(*alive);
+        }
+    }
+}
 
 // Number of live objects; tests use it to prove nothing leaks across scene changes.
 [[nodiscard]] int LiveObjectCount();

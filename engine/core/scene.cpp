@@ -95,9 +95,7 @@ int Scene::ObjectCount() const {
 }
 
 void Scene::DestroyAll() {
-    for (GameObject* root : RootObjects()) {
-        Lifecycle::DestroyImmediate(*root);
-    }
+    ForEachAlive<GameObject>(RootObjects(), [](GameObject& root) { Lifecycle::DestroyImmediate(root); });
     Compact();
 }
 
@@ -180,9 +178,7 @@ void SceneManager::LoadSceneNow(const std::string& name) {
         Lifecycle::Suspension building;
         it->second(*_active);
     }
-    for (GameObject* object : _active->Objects()) {
-        Lifecycle::WakeObject(*object);
-    }
+    ForEachAlive<GameObject>(_active->Objects(), [](GameObject& object) { Lifecycle::WakeObject(object); });
 }
 
 void SceneManager::DestroyAllScenes() {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace engine;
 using testing_support::AddRecorder;
@@ -149,4 +151,50 @@ TEST(Lifecycle, ChildrenStayAsleepWhenTheirParentSwitchesItselfOffWhileWaking) {
     EXPECT_FALSE(parent->ActiveSelf());
     EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_TRUE(journal.empty());
+}
+
+namespace {
+// Runs a callback from its OnDisable, once.
+class OnDisableDoes : public Component {
+public:
+    std::function<void()> action;
+
+protected:
+    void OnDisable() override {
+        if (auto a = std::exchange(action, nullptr)) {
+            a();
+        }
+    }
+};
+} // namespace
+
+// Deactivating a parent walks its children; a hook on the way may destroy any of the objects still
+// to be walked, or the one being walked, and the walk must not touch them afterwards.
+TEST(Lifecycle, DeactivationSurvivesAHookThatDestroysPartOfTheHierarchy) {
+    struct Case {
+        const char* name;
+        int victim; // 0 the parent, 1 the first child (whose hook runs), 2 its later sibling
+    };
+    const Case cases[] = {{"parent", 0}, {"itself", 1}, {"later sibling", 2}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Journal journal; // outlives the world, whose teardown still writes to it
+        HeadlessWorld world;
+        auto* parent = CreateGameObject("parent");
+        auto* first = CreateGameObject("first", parent->GetTransform());
+        auto* second = CreateGameObject("second", parent->GetTransform());
+        GameObject* objects[] = {parent, first, second};
+        Ref<GameObject> victim(objects[test.victim]);
+        first->AddComponent<OnDisableDoes>()->action = [&] { DestroyImmediate(victim.Get()); };
+        AddRecorder(first, journal, "first");
+        AddRecorder(second, journal, "second");
+        journal.clear();
+
+        parent->SetActive(false);
+        EXPECT_FALSE(victim);
+        // Whatever went, each recorder was switched off and (if destroyed) torn down exactly once.
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "first.OnDisable"), 1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.OnDisable"), 1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.OnDestroy"), test.victim == 1 ? 0 : 1);
+    }
 }

@@ -97,3 +97,51 @@ TEST_F(SceneWorld, NothingLeaksAcrossSceneChanges) {
     }
     EXPECT_EQ(LiveObjectCount(), before);
 }
+
+namespace {
+// Destroys another object of its scene, right away, from the hook it is told.
+class DestroysAnother : public Component {
+public:
+    bool onAwake = true; // otherwise from OnDestroy
+    Ref<GameObject> other;
+
+protected:
+    void Awake() override {
+        if (onAwake) {
+            DestroyImmediate(other.Get());
+        }
+    }
+    void OnDestroy() override {
+        if (!onAwake) {
+            DestroyImmediate(other.Get());
+        }
+    }
+};
+} // namespace
+
+// Waking a new scene and tearing an old one down both walk its objects; a hook on the way may
+// destroy an object the walk has not reached yet.
+TEST_F(SceneWorld, WakingAndTearingDownSurviveAHookThatDestroysALaterObject) {
+    scenes.RegisterScene("Empty", [](Scene&) {});
+    for (bool onAwake : {true, false}) {
+        SCOPED_TRACE(onAwake ? "Awake" : "OnDestroy");
+        scenes.LoadSceneNow("Empty");
+        journal.clear();
+        scenes.RegisterScene("Spiteful", [&](Scene& s) {
+            auto* spite = s.CreateGameObject("spite")->AddComponent<DestroysAnother>();
+            GameObject* later = s.CreateGameObject("later");
+            AddRecorder(later, journal, "later");
+            spite->onAwake = onAwake;
+            spite->other = later;
+        });
+        scenes.LoadSceneNow("Spiteful");
+        scenes.LoadSceneNow("Two");
+        EXPECT_EQ(scenes.ActiveScene().ObjectCount(), 1);
+        // Destroyed before it woke it gets no hooks at all; otherwise a whole life, once.
+        Journal expected =
+            onAwake ? Journal{}
+                    : Journal{"later.Awake", "later.OnEnable", "later.OnDisable", "later.OnDestroy"};
+        expected.insert(expected.end(), {"two.only.Awake", "two.only.OnEnable"});
+        EXPECT_EQ(journal, expected);
+    }
+}
