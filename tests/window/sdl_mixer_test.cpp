@@ -83,20 +83,35 @@ TEST(SdlMixer, MoreSourcesThanChannelsGrowTheMixer) {
 }
 
 TEST(SdlMixer, LoopSwitchedOnWhilePlayingKeepsGoingRoundAndOffLetsThePassFinish) {
-    SdlMixer mixer;
-    ASSERT_TRUE(mixer.Open());
-    int channel = mixer.AcquireChannel();
-    auto clip = Tone(0.15f);
-    // Started once, then set to loop a little later: it must not end after its first pass.
-    mixer.Play(channel, clip, false, 1.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    mixer.SetLoop(channel, true);
-    EXPECT_LT(SecondsUntilSilent(mixer, channel, 0.5), 0.0);
-    // Off again: what is playing finishes within one pass.
-    mixer.SetLoop(channel, false);
-    double seconds = SecondsUntilSilent(mixer, channel, 2.0);
-    EXPECT_GE(seconds, 0.0);
-    EXPECT_LT(seconds, 0.4);
+    struct Case {
+        const char* name;
+        int onAfterMs;     // since Play; within 30 ms the clip restarts at once as a loop
+        double loopingFor; // seconds it must keep going round before the loop is switched off
+    };
+    const Case cases[] = {
+        {"on at once, off after going round", 5, 0.5},
+        {"on later, off after going round", 60, 0.5},
+        {"on later, off within the first pass", 60, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlMixer mixer;
+        ASSERT_TRUE(mixer.Open());
+        int channel = mixer.AcquireChannel();
+        auto clip = Tone(0.15f);
+        // Started once, then set to loop a little later: it must not end after its first pass.
+        mixer.Play(channel, clip, false, 1.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.onAfterMs));
+        mixer.SetLoop(channel, true);
+        if (c.loopingFor > 0.0) {
+            EXPECT_LT(SecondsUntilSilent(mixer, channel, c.loopingFor), 0.0);
+        }
+        // Off again: what is playing finishes within one pass.
+        mixer.SetLoop(channel, false);
+        double seconds = SecondsUntilSilent(mixer, channel, 2.0);
+        EXPECT_GE(seconds, 0.0);
+        EXPECT_LT(seconds, 0.4);
+    }
 }
 
 TEST(SdlMixer, NullClipLeavesTheChannelQuiet) {

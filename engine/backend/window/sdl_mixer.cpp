@@ -207,10 +207,13 @@ void SdlMixer::SetLoop(Channel channel, bool loop) {
         } else {
             state.restartPending = true;
         }
-    } else if (converted.lengthMs > 0) {
-        // Let the pass that is playing finish, then stop.
-        uint64_t left = converted.lengthMs - elapsed % converted.lengthMs;
-        Mix_ExpireChannel(channel, static_cast<int>(left));
+    } else {
+        // Let the pass that is playing finish, then stop; a round still to come is called off.
+        state.restartPending = false;
+        if (converted.lengthMs > 0) {
+            uint64_t left = converted.lengthMs - elapsed % converted.lengthMs;
+            Mix_ExpireChannel(channel, static_cast<int>(left));
+        }
     }
 }
 
