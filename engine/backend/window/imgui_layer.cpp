@@ -66,14 +66,6 @@ void ImGuiLayer::Render() {
     _inFrame = false;
 }
 
-void ImGuiLayer::Discard() {
-    if (!_inFrame) {
-        return;
-    }
-    ImGui::EndFrame();
-    _inFrame = false;
-}
-
 bool ImGuiLayer::WantsPointer() const { return _ready && ImGui::GetIO().WantCaptureMouse; }
 
 } // namespace engine::window

@@ -24,8 +24,6 @@ public:
     bool ProcessEvent(const SDL_Event& event);
     void NewFrame();
     void Render();
-    // Ends a frame begun with NewFrame without drawing it (the overlay was switched off mid-frame).
-    void Discard();
 
     [[nodiscard]] bool WantsPointer() const;
 

@@ -25,7 +25,6 @@ public:
              const glm::vec4& colour);
     // Draws what was added, with alpha blending, and empties the batch. Returns the draw calls made.
     int Flush(const glm::mat4& projection);
-    [[nodiscard]] bool Empty() const { return _vertices.empty(); }
 
 private:
     struct Vertex {

@@ -50,12 +50,12 @@ bool SdlInput::Queue(const SDL_Event& event) {
     return true;
 }
 
-void SdlInput::ApplyFrame(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+void SdlInput::ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize) {
     InputState::BeginFrame();
     glm::vec2 pixels(drawableSize);
-    glm::vec2 scale = windowSize.x > 0 && windowSize.y > 0 ? pixels / glm::vec2(windowSize) : glm::vec2(1.0f);
     auto fromWindow = [&](int x, int y) {
-        return glm::vec2(static_cast<float>(x) * scale.x, pixels.y - static_cast<float>(y) * scale.y);
+        return glm::vec2(static_cast<float>(x) * pixelScale.x,
+                         pixels.y - static_cast<float>(y) * pixelScale.y);
     };
     auto fromTouch = [&](float x, float y) { return glm::vec2(x * pixels.x, (1.0f - y) * pixels.y); };
 

@@ -17,12 +17,9 @@ public:
     // other event. Mouse events SDL makes up from touches are dropped: the fingers come themselves.
     bool Queue(const SDL_Event& event);
 
-    // Starts the runtime's input frame and applies the queued events. windowSize is in SDL's
-    // window units (mouse events), drawableSize in pixels.
-    void ApplyFrame(glm::ivec2 windowSize, glm::ivec2 drawableSize);
-
-    // Forgets queued events (the overlay took the pointer, or the app is quitting).
-    void Clear() { _queued.clear(); }
+    // Starts the runtime's input frame and applies the queued events. pixelScale carries SDL's
+    // window units (mouse events) to drawable pixels; drawableSize is in pixels.
+    void ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize);
 
 private:
     std::vector<SDL_Event> _queued;

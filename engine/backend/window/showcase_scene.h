@@ -10,7 +10,7 @@ namespace engine::window {
 
 inline constexpr const char* kShowcaseSceneName = "Showcase";
 
-// Object names tests and scripts look for.
+// Names of the showcase's objects; the window tests find the box and the title by them.
 inline constexpr const char* kShowcaseCamera = "Main Camera";
 inline constexpr const char* kShowcaseBox = "Box";     // the front box, red
 inline constexpr const char* kShowcaseTitle = "Title"; // the text mesh

@@ -78,7 +78,7 @@ void WindowWorld::Step(float deltaTime) {
     _mixer.Pump();
     glm::ivec2 drawable = _window->DrawableSize();
     Screen::SetSize(drawable.x, drawable.y);
-    _input.ApplyFrame(_window->WindowSize(), drawable);
+    _input.ApplyFrame(_window->PixelScale(), drawable);
     _runtime->Step(deltaTime);
 }
 
@@ -201,10 +201,8 @@ std::optional<std::filesystem::path> WindowWorld::SaveScreenshotToUserData() con
 }
 
 glm::ivec2 WindowWorld::ScreenToWindow(glm::vec2 screen) const {
-    glm::vec2 window(_window->WindowSize());
     glm::vec2 drawable(_window->DrawableSize());
-    glm::vec2 scale = drawable / glm::max(window, glm::vec2(1.0f));
-    return glm::ivec2(glm::floor(glm::vec2(screen.x, drawable.y - screen.y) / scale));
+    return glm::ivec2(glm::floor(glm::vec2(screen.x, drawable.y - screen.y) / _window->PixelScale()));
 }
 
 } // namespace engine::window

@@ -59,9 +59,7 @@ public:
     std::optional<std::filesystem::path> SaveScreenshotToUserData() const;
 
     [[nodiscard]] bool OverlayShown() const { return _overlay.Shown(); }
-    void SetOverlayShown(bool shown) { _overlay.SetShown(shown); }
 
-    [[nodiscard]] GlWindow& Window() { return *_window; }
     [[nodiscard]] Renderer& GetRenderer() { return _renderer; }
     [[nodiscard]] SdlMixer& GetMixer() { return _mixer; }
     // What the last frame drew, as the renderer was given it.
