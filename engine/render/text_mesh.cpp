@@ -13,13 +13,6 @@ void TextMesh::SetCharacterSize(float size) {
     _characterSize = size;
 }
 
-glm::vec2 TextMesh::AnchorPoint() const {
-    const int index = static_cast<int>(_anchor);
-    const int column = index % 3;
-    const int row = index / 3; // 0 upper, 1 middle, 2 lower
-    return {column * 0.5f, 1.0f - row * 0.5f};
-}
-
 void TextMesh::Fields(FieldVisitor& visit) {
     visit("text", _text);
     visit("characterSize", _characterSize);

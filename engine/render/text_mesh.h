@@ -25,9 +25,6 @@ public:
     [[nodiscard]] TextAnchor Anchor() const { return _anchor; }
     void SetAnchor(TextAnchor anchor) { _anchor = anchor; }
 
-    // The anchor as a fraction of the text block: x 0 left .. 1 right, y 0 bottom .. 1 top.
-    [[nodiscard]] glm::vec2 AnchorPoint() const;
-
     void Fields(FieldVisitor& visit) override;
 
 private:

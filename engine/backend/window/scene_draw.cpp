@@ -87,7 +87,8 @@ void AddTexts(FrameDrawList& frame) {
     for (const TextMesh* text : FindObjectsOfType<TextMesh>()) {
         if (text->IsActiveAndEnabled() && !text->Text().empty()) {
             frame.texts.push_back(WorldText{text->Text(), text->GetTransform()->LocalToWorldMatrix(),
-                                            text->CharacterSize(), text->Color(), text->AnchorPoint()});
+                                            text->CharacterSize(), text->Color(),
+                                            AnchorFractions(text->Anchor())});
         }
     }
 }
