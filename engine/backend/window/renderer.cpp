@@ -24,7 +24,17 @@ glm::ivec4 ViewportPixels(const glm::vec4& viewport, glm::ivec2 size) {
     return {min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
 }
 
-glm::vec3 CameraPosition(const CameraPass& camera) { return glm::vec3(glm::inverse(camera.view)[3]); }
+GLenum Flipped(GLenum frontFace) { return frontFace == GL_CCW ? GL_CW : GL_CCW; }
+
+// A rectangle of the xy plane carried by a matrix, as a quad with its corners counter-clockwise.
+void AddRect(QuadBatch& quads, GLuint texture, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max,
+             glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& colour) {
+    const glm::vec3 corners[4] = {glm::vec3(toWorld * glm::vec4(min.x, min.y, 0, 1)),
+                                  glm::vec3(toWorld * glm::vec4(max.x, min.y, 0, 1)),
+                                  glm::vec3(toWorld * glm::vec4(max.x, max.y, 0, 1)),
+                                  glm::vec3(toWorld * glm::vec4(min.x, max.y, 0, 1))};
+    quads.Add(texture, corners, uvMin, uvMax, colour);
+}
 
 } // namespace
 
@@ -32,13 +42,24 @@ bool Renderer::Create(glm::ivec2 frameSize, const std::string& fontPath) {
     bool ok = _target.Resize(frameSize);
     for (int variant = 0; variant < shaders::SurfaceShader::kVariants; ++variant) {
         shaders::SurfaceShader shader{(variant & 1) != 0, (variant & 2) != 0, (variant & 4) != 0};
-        if (shader.Index() == variant) {
-            ok = _surfaces[variant].Build("surface " + std::to_string(variant),
-                                          shaders::SurfaceVertexSource(shader).c_str(),
-                                          shaders::SurfaceFragmentSource(shader).c_str()) &&
-                 ok;
+        if (shader.Index() != variant) {
+            continue;
+        }
+        GlProgram& program = _surfaces[variant];
+        if (!program.Build("surface " + std::to_string(variant), shaders::SurfaceVertexSource(shader).c_str(),
+                           shaders::SurfaceFragmentSource(shader).c_str())) {
+            ok = false;
+            continue;
+        }
+        // What never changes: the texture units and the shadow map's texel size.
+        program.Use();
+        program.Set("u_texture", 0);
+        if (shader.shadowed) {
+            program.Set("u_shadowTexel", glm::vec2(1.0f / static_cast<float>(ShadowMap::kSize)));
+            program.Set("u_shadowMap", kShadowUnit);
         }
     }
+    glUseProgram(0);
     ok = _depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) && ok;
     ok = _quads.Create() && ok;
     _shadowMap.Create();
@@ -121,7 +142,7 @@ void Renderer::DrawCulled(const PreparedBatch& batch, const InstanceRange& range
         ++_stats.meshDrawCalls;
     }
     if (range.mirrored > 0) {
-        glFrontFace(_frontFace == GL_CCW ? GL_CW : GL_CCW);
+        glFrontFace(Flipped(_frontFace));
         _instances.Bind(batch, range, plain);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 range.mirrored);
@@ -213,12 +234,9 @@ GlProgram& Renderer::UseSurface(const Surface& surface, GLuint texture) {
         program.Set("u_lightColour", _camera.lightColour);
         program.Set("u_ambientSky", _camera.ambientSky);
         program.Set("u_ambientGround", _camera.ambientGround);
-        program.Set("u_texture", 0);
         if (shader.shadowed) {
             program.Set("u_lightViewProjection", _lightViewProjection);
             program.Set("u_shadowStrength", _camera.shadowStrength);
-            program.Set("u_shadowTexel", glm::vec2(1.0f / static_cast<float>(ShadowMap::kSize)));
-            program.Set("u_shadowMap", kShadowUnit);
         }
     }
     program.Set("u_colour", surface.colour);
@@ -252,10 +270,11 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     glm::vec2 shift = 2.0f * frame.viewOffset / glm::vec2(viewport.z, viewport.w);
     _camera.viewProjection =
         glm::translate(glm::mat4(1.0f), glm::vec3(shift, 0.0f)) * camera.projection * camera.view;
-    _camera.eye = CameraPosition(camera);
+    glm::mat4 cameraToWorld = glm::inverse(camera.view);
+    _camera.eye = glm::vec3(cameraToWorld[3]);
     // An orthographic projection keeps w at 1; its view rays are all parallel to the forward axis.
     _camera.orthographic = camera.projection[3][3] == 1.0f;
-    _camera.forward = glm::normalize(glm::vec3(glm::inverse(camera.view) * glm::vec4(0, 0, -1, 0)));
+    _camera.forward = glm::normalize(glm::vec3(cameraToWorld * glm::vec4(0, 0, -1, 0)));
     _camera.toLight = glm::length(toLight) > 0.0f ? glm::normalize(toLight) : glm::vec3(0, 1, 0);
     _camera.lightColour = lighting.hasSun ? lighting.sun.colour * lighting.sun.intensity : glm::vec3(0.0f);
     _camera.ambientSky = lighting.ambientSky;
@@ -315,23 +334,23 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
         const InstanceRange& range = _instances.Range(far.batch);
         UseSurface(batch.batch->surface, batch.texture);
         bool mirrors = far.index >= range.count - range.mirrored;
-        glFrontFace(mirrors == (_frontFace == GL_CCW) ? GL_CW : GL_CCW);
+        glFrontFace(mirrors ? Flipped(_frontFace) : _frontFace);
         _instances.Bind(batch, range, far.index);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++_stats.meshDrawCalls;
         ++_stats.instances;
     }
     glDisable(GL_CULL_FACE);
-    DrawWorldText(frame.texts, camera);
+    DrawWorldText(frame.texts);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawWorldText(const std::vector<WorldText>& texts, const CameraPass& camera) {
+void Renderer::DrawWorldText(const std::vector<WorldText>& texts) {
     if (texts.empty() || !_font.Loaded()) {
         return;
     }
-    glm::vec3 eye = CameraPosition(camera);
+    const glm::vec3& eye = _camera.eye;
     std::vector<const WorldText*> order;
     for (const WorldText& text : texts) {
         order.push_back(&text);
@@ -347,13 +366,8 @@ void Renderer::DrawWorldText(const std::vector<WorldText>& texts, const CameraPa
         float scale = text->lineHeight / layout.lineHeight;
         glm::vec2 origin(text->anchor.x * layout.size.x, -layout.size.y + text->anchor.y * layout.size.y);
         for (const GlyphQuad& g : layout.glyphs) {
-            glm::vec2 min = (g.min - origin) * scale;
-            glm::vec2 max = (g.max - origin) * scale;
-            const glm::vec3 corners[4] = {glm::vec3(text->model * glm::vec4(min.x, min.y, 0, 1)),
-                                          glm::vec3(text->model * glm::vec4(max.x, min.y, 0, 1)),
-                                          glm::vec3(text->model * glm::vec4(max.x, max.y, 0, 1)),
-                                          glm::vec3(text->model * glm::vec4(min.x, max.y, 0, 1))};
-            _quads.Add(layout.atlas, corners, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, text->colour);
+            AddRect(_quads, layout.atlas, text->model, (g.min - origin) * scale, (g.max - origin) * scale,
+                    {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, text->colour);
         }
     }
     _stats.quadDrawCalls += _quads.Flush(_camera.viewProjection);
@@ -374,13 +388,8 @@ void Renderer::DrawUi(const std::vector<UiCommand>& ui) {
     glDepthMask(GL_FALSE);
     for (const UiCommand& command : ui) {
         if (const auto* image = std::get_if<UiImage>(&command)) {
-            const glm::vec3 corners[4] = {
-                glm::vec3(image->toScreen * glm::vec4(image->min.x, image->min.y, 0, 1)),
-                glm::vec3(image->toScreen * glm::vec4(image->max.x, image->min.y, 0, 1)),
-                glm::vec3(image->toScreen * glm::vec4(image->max.x, image->max.y, 0, 1)),
-                glm::vec3(image->toScreen * glm::vec4(image->min.x, image->max.y, 0, 1))};
-            _quads.Add(_textures.Get(image->texture, _frame), corners, {image->uv.x, image->uv.y},
-                       {image->uv.z, image->uv.w}, image->colour);
+            AddRect(_quads, _textures.Get(image->texture, _frame), image->toScreen, image->min, image->max,
+                    {image->uv.x, image->uv.y}, {image->uv.z, image->uv.w}, image->colour);
         } else {
             AddUiText(std::get<UiText>(command));
         }
@@ -407,13 +416,9 @@ void Renderer::AddUiText(const UiText& text) {
     // The block's top edge: at the box's top, centred, or resting on its bottom.
     float top = text.max.y - (boxSize.y - blockHeight) * (1.0f - text.align.y);
     for (const GlyphQuad& g : layout.glyphs) {
-        glm::vec2 min = glm::vec2(text.min.x, top) + g.min * toLocal;
-        glm::vec2 max = glm::vec2(text.min.x, top) + g.max * toLocal;
-        const glm::vec3 corners[4] = {glm::vec3(text.toScreen * glm::vec4(min.x, min.y, 0, 1)),
-                                      glm::vec3(text.toScreen * glm::vec4(max.x, min.y, 0, 1)),
-                                      glm::vec3(text.toScreen * glm::vec4(max.x, max.y, 0, 1)),
-                                      glm::vec3(text.toScreen * glm::vec4(min.x, max.y, 0, 1))};
-        _quads.Add(layout.atlas, corners, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, text.colour);
+        glm::vec2 corner(text.min.x, top);
+        AddRect(_quads, layout.atlas, text.toScreen, corner + g.min * toLocal, corner + g.max * toLocal,
+                {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, text.colour);
     }
 }
 

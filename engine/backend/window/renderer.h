@@ -66,7 +66,8 @@ private:
     GlProgram& UseSurface(const Surface& surface, GLuint texture);
     // Both windings of a batch's range in their own calls, culling the back faces of each.
     void DrawCulled(const PreparedBatch& batch, const InstanceRange& range);
-    void DrawWorldText(const std::vector<WorldText>& texts, const CameraPass& camera);
+    // In the camera being drawn, farthest first.
+    void DrawWorldText(const std::vector<WorldText>& texts);
     void DrawUi(const std::vector<UiCommand>& ui);
     void AddUiText(const UiText& text);
 
