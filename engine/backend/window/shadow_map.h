@@ -1,5 +1,6 @@
 // The directional light's shadow map: a depth texture seen from the light through an orthographic
-// box fitted around everything that casts or receives shadows this frame.
+// box fitted around everything that casts shadows this frame. A receiver outside the box reads as
+// sunlit, so one past the casters that casts nothing itself gets no shadow.
 #pragma once
 
 #include "engine/backend/window/gl.h"
