@@ -38,6 +38,8 @@ struct Font::Face {
 
     ~Face() { glDeleteTextures(1, &texture); }
 
+    // The packed range holding the codepoint, and its index there; a character the atlas lacks
+    // gets the replacement glyph, which the atlas always holds.
     const stbtt_packedchar* Find(uint32_t codepoint, int& index) const {
         for (size_t r = 0; r < std::size(kRanges); ++r) {
             if (codepoint >= kRanges[r].first && codepoint < kRanges[r].first + uint32_t(kRanges[r].count)) {
@@ -45,7 +47,7 @@ struct Font::Face {
                 return chars[r].data();
             }
         }
-        return nullptr;
+        return codepoint != kReplacement ? Find(kReplacement, index) : nullptr;
     }
 };
 
@@ -166,9 +168,6 @@ TextLayout Font::Layout(std::string_view text, int pixelSize, float width, bool 
     auto advanceOf = [&](uint32_t codepoint) {
         int index = 0;
         const stbtt_packedchar* chars = face->Find(codepoint, index);
-        if (chars == nullptr) {
-            chars = face->Find(kReplacement, index);
-        }
         return chars[index].xadvance;
     };
 
@@ -224,9 +223,6 @@ TextLayout Font::Layout(std::string_view text, int pixelSize, float width, bool 
         for (uint32_t codepoint : lines[l]) {
             int index = 0;
             const stbtt_packedchar* chars = face->Find(codepoint, index);
-            if (chars == nullptr) {
-                chars = face->Find(kReplacement, index);
-            }
             stbtt_aligned_quad q;
             stbtt_GetPackedQuad(chars, face->atlasSize.x, face->atlasSize.y, index, &x, &y, &q, 0);
             if (q.x1 > q.x0 && q.y1 > q.y0) {
