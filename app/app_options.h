@@ -21,7 +21,9 @@ struct AppOptions {
     bool fullscreen = false;
     bool debugOverlay = false;
     std::optional<std::filesystem::path> screenshot;
-    int frames = 0; // with --screenshot or --headless: frames to run before exiting (0: until quit)
+    // Fixed-step frames to run before quitting, in a window or headless. 0 when not given: a
+    // window then runs until quit, headless runs one frame; --screenshot alone makes it 1.
+    int frames = 0;
     std::optional<std::filesystem::path> dataHome;
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint32_t> seed;
