@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine::window::testing {
 namespace {
@@ -61,19 +62,15 @@ TEST_F(FontTest, AlignsEachLineInsideTheBox) {
     const float box = 300.0f;
     struct Case {
         float align;
-        float expectedCentre;
+        float expected;  // where the point `align` of the way across each line's ink lands
+        float tolerance; // glyph side bearings keep the ink a few pixels off the box's edges
     };
-    for (Case c : {Case{0.0f, -1.0f}, Case{0.5f, box / 2}, Case{1.0f, -1.0f}}) {
+    for (Case c : {Case{0.0f, 0.0f, 4.0f}, Case{0.5f, box / 2, 3.0f}, Case{1.0f, box, 4.0f}}) {
+        SCOPED_TRACE("align " + std::to_string(c.align));
         Lines lines = LinesOf(font.Layout("wide line\nx", 24, box, true, c.align));
         ASSERT_EQ(lines.count, 2);
         for (int l = 0; l < 2; ++l) {
-            if (c.align == 0.0f) {
-                EXPECT_LT(lines.left[l], 4.0f);
-            } else if (c.align == 1.0f) {
-                EXPECT_GT(lines.right[l], box - 4.0f);
-            } else {
-                EXPECT_NEAR((lines.left[l] + lines.right[l]) / 2, c.expectedCentre, 3.0f);
-            }
+            EXPECT_NEAR(lines.left[l] + (lines.right[l] - lines.left[l]) * c.align, c.expected, c.tolerance);
         }
     }
 }

@@ -46,7 +46,7 @@ glm::ivec4 GlFixture::Pixel(int x, int y) const {
     return {_pixels[i], _pixels[i + 1], _pixels[i + 2], _pixels[i + 3]};
 }
 
-glm::ivec4 GlFixture::Rgba(const glm::vec4& colour) { return glm::ivec4(glm::round(colour * 255.0f)); }
+glm::ivec4 Rgba(const glm::vec4& colour) { return glm::ivec4(glm::round(colour * 255.0f)); }
 
 bool Near(const glm::ivec4& a, const glm::ivec4& b, int tolerance) {
     glm::ivec4 d = glm::abs(a - b);

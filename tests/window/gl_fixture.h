@@ -22,7 +22,6 @@ protected:
     // Draws one frame of the list at the size and keeps its pixels.
     void Render(const FrameDrawList& frame, glm::ivec2 size = {160, 120});
     [[nodiscard]] glm::ivec4 Pixel(int x, int y) const; // bottom-left origin, 0..255
-    [[nodiscard]] static glm::ivec4 Rgba(const glm::vec4& colour);
 
     static std::unique_ptr<GlWindow> s_window;
     static std::unique_ptr<Renderer> s_renderer;
@@ -32,6 +31,9 @@ protected:
 
 // A unit cube centred on the origin with outward normals, counter-clockwise faces.
 [[nodiscard]] MeshData CubeMesh();
+
+// A colour in the 0..255 channels pixels are read back in.
+[[nodiscard]] glm::ivec4 Rgba(const glm::vec4& colour);
 
 // True when every channel is within the tolerance.
 [[nodiscard]] bool Near(const glm::ivec4& a, const glm::ivec4& b, int tolerance = 2);

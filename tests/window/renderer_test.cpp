@@ -37,7 +37,30 @@ Lighting Sun(glm::vec3 direction) {
     return lighting;
 }
 
-using RendererTest = GlFixture;
+// Bounding box of the pixels that differ from the background.
+struct Ink {
+    glm::ivec2 min{1 << 20};
+    glm::ivec2 max{-1};
+    int count = 0;
+};
+
+class RendererTest : public GlFixture {
+protected:
+    // The ink of the last frame: pixels further than the tolerance from the background.
+    [[nodiscard]] Ink InkOf(int tolerance) const {
+        Ink ink;
+        for (int y = 0; y < _size.y; ++y) {
+            for (int x = 0; x < _size.x; ++x) {
+                if (!Near(Pixel(x, y), Rgba(kBackground), tolerance)) {
+                    ink.min = glm::min(ink.min, {x, y});
+                    ink.max = glm::max(ink.max, {x, y});
+                    ++ink.count;
+                }
+            }
+        }
+        return ink;
+    }
+};
 
 TEST_F(RendererTest, OffscreenDriverGivesACoreContextWithMultisampling) {
     EXPECT_NE(s_window->GlVersion().find("Core Profile"), std::string::npos) << s_window->GlVersion();
@@ -301,13 +324,6 @@ TEST_F(RendererTest, UiImageFollowsItsTransformAndSprite) {
     EXPECT_TRUE(Near(Pixel(85, 50), Rgba(kBackground)));
 }
 
-// Bounding box of the pixels that differ from the background.
-struct Ink {
-    glm::ivec2 min{1 << 20};
-    glm::ivec2 max{-1};
-    int count = 0;
-};
-
 TEST_F(RendererTest, UiTextInksOnlyInsideItsBoxAtItsAlignment) {
     FrameDrawList frame;
     frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));
@@ -318,16 +334,7 @@ TEST_F(RendererTest, UiTextInksOnlyInsideItsBoxAtItsAlignment) {
                               .colour = {1, 1, 1, 1},
                               .align = {0.5f, 0.5f}});
     Render(frame, kSize);
-    Ink ink;
-    for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) {
-            if (!Near(Pixel(x, y), Rgba(kBackground), 10)) {
-                ink.min = glm::min(ink.min, {x, y});
-                ink.max = glm::max(ink.max, {x, y});
-                ++ink.count;
-            }
-        }
-    }
+    Ink ink = InkOf(10);
     ASSERT_GT(ink.count, 40);
     EXPECT_GE(ink.min.x, 20);
     EXPECT_LE(ink.max.x, 140);
@@ -344,19 +351,10 @@ TEST_F(RendererTest, WorldTextFacesTheCameraLookingDownItsForwardAxis) {
     frame.texts.push_back(WorldText{.text = "L", .lineHeight = 2.0f, .colour = {1, 1, 1, 1}});
     Render(frame, kSize);
     // An L has its stem on the left and its foot at the bottom: the top right stays empty.
-    Ink ink;
-    int topRight = 0;
-    for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) {
-            if (!Near(Pixel(x, y), Rgba(kBackground), 30)) {
-                ink.min = glm::min(ink.min, {x, y});
-                ink.max = glm::max(ink.max, {x, y});
-                ++ink.count;
-            }
-        }
-    }
+    Ink ink = InkOf(30);
     ASSERT_GT(ink.count, 50);
     glm::ivec2 mid = (ink.min + ink.max) / 2;
+    int topRight = 0;
     for (int y = mid.y + 3; y <= ink.max.y; ++y) {
         for (int x = mid.x + 3; x <= ink.max.x; ++x) {
             topRight += Near(Pixel(x, y), Rgba(kBackground), 30) ? 0 : 1;

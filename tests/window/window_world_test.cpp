@@ -1,5 +1,7 @@
 // The window backend driving the runtime: the showcase drawn where its camera says, pointer events
 // through SDL reaching a button, projections, sound, keys, the overlay and the screenshot app.
+#include "gl_fixture.h"
+
 #include "engine/backend/window/showcase_scene.h"
 #include "engine/backend/window/window_app.h"
 #include "engine/backend/window/window_world.h"
@@ -70,20 +72,13 @@ struct Png {
         }
         return png;
     }
-    [[nodiscard]] glm::ivec3 At(glm::vec2 screen) const {
+    [[nodiscard]] glm::ivec4 At(glm::vec2 screen) const {
         int x = static_cast<int>(screen.x);
         int row = height - 1 - static_cast<int>(screen.y);
         size_t i = (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
 };
-
-glm::ivec3 Rgb(glm::vec4 colour) { return glm::ivec3(glm::round(glm::vec3(colour) * 255.0f)); }
-
-bool Near(glm::ivec3 a, glm::ivec3 b, int tolerance = 2) {
-    glm::ivec3 d = glm::abs(a - b);
-    return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
-}
 
 GameObject* Find(const std::string& name) {
     for (GameObject* go : Runtime::Current().Scenes().ActiveScene().Objects()) {
@@ -148,13 +143,13 @@ TEST_F(ShowcaseTest, BoxShowsWhereTheCameraProjectsItAndTheSkyElsewhere) {
     for (glm::vec3 local :
          {glm::vec3(0, 0, -0.8f), glm::vec3(-0.6f, 0.6f, -0.8f), glm::vec3(0.6f, -0.6f, -0.8f)}) {
         glm::vec3 screen = camera->WorldToScreenPoint(box->TransformPoint(local));
-        glm::ivec3 c = png.At(screen);
+        glm::ivec4 c = png.At(screen);
         EXPECT_GT(c.r, 100) << screen.x << "," << screen.y;
         EXPECT_LT(c.g * 2, c.r) << screen.x << "," << screen.y;
         EXPECT_LT(c.b * 2, c.r) << screen.x << "," << screen.y;
     }
     // Above the title, the sky is the camera's background colour.
-    EXPECT_TRUE(Near(png.At({5, kHeight - 5}), Rgb(camera->BackgroundColor())));
+    EXPECT_TRUE(testing::Near(png.At({5, kHeight - 5}), testing::Rgba(camera->BackgroundColor())));
     // The title is white text around its anchor; the button's plate is blue.
     Transform* title = Find(kShowcaseTitle)->GetTransform();
     glm::vec3 titleScreen = camera->WorldToScreenPoint(title->Position());
@@ -163,7 +158,7 @@ TEST_F(ShowcaseTest, BoxShowsWhereTheCameraProjectsItAndTheSkyElsewhere) {
         white += png.At({titleScreen.x + dx, titleScreen.y}).g > 240 ? 1 : 0;
     }
     EXPECT_GT(white, 5);
-    glm::ivec3 plate = png.At(ButtonCentre() + glm::vec2(-100, 0));
+    glm::ivec4 plate = png.At(ButtonCentre() + glm::vec2(-100, 0));
     EXPECT_GT(plate.b, plate.r + 60);
 }
 
@@ -448,7 +443,6 @@ TEST(WindowApp, ScreenshotRunWritesTheLastFrameAndExits) {
     options.screenshot = path;
     options.frames = 3;
     int quits = 0;
-    std::vector<std::string> scenes;
     int code =
         RunWindowApp(options, [&](Runtime& runtime) { runtime.AddQuitHandler([&quits] { ++quits; }); });
     EXPECT_EQ(code, 0);
