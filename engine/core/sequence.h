@@ -28,13 +28,13 @@ struct SequenceHandle {
     explicit operator bool() const { return id != 0; }
 };
 
+// Child: waiting for a sequence this one started to end; that sequence's end resumes it.
 enum class WaitKind { None, Seconds, NextFrame, Condition, Child };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
     double deadline = 0;             // Seconds: game time to resume at
     std::function<bool()> condition; // Condition: resume once true
-    uint64_t child = 0;              // Child: sequence to wait for
 };
 
 class Sequence {

@@ -46,9 +46,12 @@ bool SequenceScheduler::StartChild(uint64_t parent, Sequence child) {
     if (!childRecord) {
         return false; // ended at once
     }
-    childRecord->parent = parent;
-    Find(parent)->waitingForChild = true;
+    childRecord->parent = parent; // the parent's wait already says Child (Sequence::await_suspend)
     return true;
+}
+
+bool SequenceScheduler::WaitsForChild(const Record& record) {
+    return record.handle && record.handle.promise().wait.kind == WaitKind::Child;
 }
 
 SequenceScheduler::Record* SequenceScheduler::Find(uint64_t id) {
@@ -77,7 +80,6 @@ void SequenceScheduler::Resume(uint64_t id) {
         return;
     }
     record->running = true;
-    record->waitingForChild = false;
     ++_depth;
     record->handle.resume();
     --_depth;
@@ -105,7 +107,7 @@ void SequenceScheduler::End(Record& record) {
     }
     // A parent waiting on this sequence goes on in the same frame.
     if (parent != 0) {
-        if (Record* p = Find(parent); p && p->waitingForChild) {
+        if (Record* p = Find(parent); p && WaitsForChild(*p)) {
             Resume(parent);
         }
     }
@@ -154,7 +156,7 @@ void SequenceScheduler::ResumeReady(double time) {
     ++_depth;
     for (std::size_t i = 0; i < count; ++i) {
         Record* record = _records[i].get();
-        if (record->stopped || record->running || record->waitingForChild || record->waitFrame >= _frame) {
+        if (record->stopped || record->running || record->waitFrame >= _frame) {
             continue;
         }
         const WaitState& wait = record->handle.promise().wait;
@@ -171,7 +173,7 @@ void SequenceScheduler::ResumeReady(double time) {
             ready = !wait.condition || wait.condition();
             break;
         case WaitKind::Child:
-            ready = false;
+            ready = false; // the child's end resumes it
             break;
         }
         if (ready && !record->stopped) {
@@ -207,27 +209,27 @@ Sequence::~Sequence() {
 }
 
 bool Sequence::await_suspend(Handle parent) {
-    parent.promise().wait = {WaitKind::Child, 0, {}, 0};
+    parent.promise().wait = {WaitKind::Child, 0, {}};
     return Runtime::Current().Sequences().StartChild(parent.promise().id, std::move(*this));
 }
 
 void WaitForSeconds::await_suspend(Sequence::Handle h) const {
-    h.promise().wait = {WaitKind::Seconds, Runtime::Current().Clock().time + seconds, {}, 0};
+    h.promise().wait = {WaitKind::Seconds, Runtime::Current().Clock().time + seconds, {}};
 }
 
 void WaitForNextFrame::await_suspend(Sequence::Handle h) const {
-    h.promise().wait = {WaitKind::NextFrame, 0, {}, 0};
+    h.promise().wait = {WaitKind::NextFrame, 0, {}};
 }
 
 void WaitUntil::await_suspend(Sequence::Handle h) {
-    h.promise().wait = {WaitKind::Condition, 0, std::move(condition), 0};
+    h.promise().wait = {WaitKind::Condition, 0, std::move(condition)};
 }
 
 void WaitForSequence::await_suspend(Sequence::Handle h) const {
     // Polled each frame: the awaited sequence belongs to another owner and may be stopped.
     uint64_t awaited = sequence.id;
     h.promise().wait = {WaitKind::Condition, 0,
-                        [awaited] { return !Runtime::Current().Sequences().IsRunning(awaited); }, 0};
+                        [awaited] { return !Runtime::Current().Sequences().IsRunning(awaited); }};
 }
 
 bool SequenceHandle::IsRunning() const {

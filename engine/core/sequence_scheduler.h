@@ -46,11 +46,12 @@ private:
         Ref<Component> owner;
         uint64_t parent = 0; // a sequence waiting for this one to end
         long waitFrame = 0;  // the frame the current wait was issued in
-        bool waitingForChild = false;
         bool running = false;
         bool stopped = false;
     };
 
+    // Suspended at the co_await of a sequence it started, which resumes it when it ends.
+    static bool WaitsForChild(const Record& record);
     Record* Find(uint64_t id);
     const Record* Find(uint64_t id) const;
     // Resumes until the next wait or the end; ends the record if it finished or was stopped.
