@@ -1,6 +1,9 @@
 #include "tools/stages/candidates.h"
 
+#include "game/board/board_lines.h"
+
 namespace stages {
+
 Layout MakeLayout(const Puzzle& puzzle) {
     Layout layout;
     const int n = puzzle.size;
@@ -13,13 +16,20 @@ Layout MakeLayout(const Puzzle& puzzle) {
             row.cells[j] = static_cast<std::uint8_t>(i * n + j);
             column.cells[j] = static_cast<std::uint8_t>(j * n + i);
         }
-        // Which side reads which end follows the side table of the board rules: South reads
-        // row k from column 0, North row n-1-k from the far end, West column n-1-k from row 0,
-        // East column k from the far end.
-        row.front = puzzle.Clue(Side::South, i);
-        row.back = puzzle.Clue(Side::North, n - 1 - i);
-        column.front = puzzle.Clue(Side::West, n - 1 - i);
-        column.back = puzzle.Clue(Side::East, i);
+    }
+    // Which line each side's clue sits on, and at which end, comes from the board rules' side
+    // table; its first two steps on a 2 x 2 board say whether a side walks rows or columns and in
+    // which direction, which a 1 x 1 board cannot show.
+    for (Side side : kSides) {
+        const skyline::rules::CellIndex first = *skyline::rules::LineCell(side, 0, 0, 2);
+        const skyline::rules::CellIndex second = *skyline::rules::LineCell(side, 0, 1, 2);
+        const bool walksRow = first.Row == second.Row;
+        const bool fromFront = walksRow ? first.Column < second.Column : first.Row < second.Row;
+        for (int k = 0; k < n; ++k) {
+            const skyline::rules::CellIndex start = *skyline::rules::LineCell(side, k, 0, n);
+            BoardLine& line = layout.lines[walksRow ? start.Row : n + start.Column];
+            (fromFront ? line.front : line.back) = puzzle.Clue(side, k);
+        }
     }
     return layout;
 }

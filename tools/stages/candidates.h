@@ -46,6 +46,10 @@ struct Layout {
 
     [[nodiscard]] int LineCount() const { return 2 * size; }
     [[nodiscard]] int CellCount() const { return size * size; }
+    // The row and the column through a cell, one bit per line.
+    [[nodiscard]] std::uint32_t LinesThrough(int cell) const {
+        return (1u << (cell / size)) | (1u << (size + cell % size));
+    }
 };
 
 [[nodiscard]] Layout MakeLayout(const Puzzle& puzzle);

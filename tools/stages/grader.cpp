@@ -224,7 +224,7 @@ private:
         }
         _candidates[cell] = narrowed;
         _contradiction |= narrowed == 0;
-        _fitted &= ~((1u << (cell / _layout.size)) | (1u << (_layout.size + cell % _layout.size)));
+        _fitted &= ~_layout.LinesThrough(cell);
         return true;
     }
 

@@ -44,17 +44,20 @@ Puzzle CluesOf(const Grid& grid, int size) {
 }
 
 bool IsSolution(const Puzzle& puzzle, const Grid& grid) {
-    const int n = puzzle.size;
-    if (static_cast<int>(grid.size()) != n * n) {
+    return GameAccepts(StageOf(puzzle, StageLabels{}), grid, puzzle.size);
+}
+
+bool GameAccepts(const cfg::Stage& stage, const Grid& grid, int size) {
+    if (size < 1 || static_cast<int>(grid.size()) != size * size) {
         return false;
     }
-    skyline::rules::HeightGrid board(n);
-    for (int row = 0; row < n; ++row) {
-        for (int column = 0; column < n; ++column) {
-            board.Set(row, column, grid[row * n + column]);
+    skyline::rules::HeightGrid board(size);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            board.Set(row, column, grid[row * size + column]);
         }
     }
-    return skyline::rules::CheckResult(board, StageOf(puzzle, StageLabels{}));
+    return skyline::rules::CheckResult(board, stage);
 }
 
 } // namespace stages

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/data/cfg/direction_type.h"
+#include "game/data/cfg/stage.h"
 
 #include <array>
 #include <vector>
@@ -38,5 +39,8 @@ using Grid = std::vector<int>;
 
 // True when the game's own rule check accepts the grid as a finished board of the puzzle.
 [[nodiscard]] bool IsSolution(const Puzzle& puzzle, const Grid& grid);
+
+// The same check on a stage record as the table holds it, for a board of size x size.
+[[nodiscard]] bool GameAccepts(const cfg::Stage& stage, const Grid& grid, int size);
 
 } // namespace stages

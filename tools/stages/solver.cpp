@@ -28,7 +28,7 @@ bool IsWellFormed(const Puzzle& puzzle) {
 class Search {
 public:
     Search(const Puzzle& puzzle, int limit, SolveResult& result)
-        : _puzzle(puzzle), _layout(MakeLayout(puzzle)), _limit(limit), _result(result) {}
+        : _layout(MakeLayout(puzzle)), _limit(limit), _result(result) {}
 
     void Run() {
         if (auto candidates = Start()) {
@@ -46,19 +46,13 @@ public:
     }
 
 private:
-    [[nodiscard]] LineSet CrossingLine(int line, int cell) const {
-        const int n = _layout.size;
-        const int crossing = line < n ? n + cell % n : cell / n;
-        return LineSet{1} << crossing;
-    }
-
     // Narrows one cell of a line; a change makes the crossing line worth another look.
     bool Narrow(Candidates& candidates, int line, int cell, Mask mask, LineSet& dirty, bool& changed) const {
         if (mask == candidates[cell]) {
             return true;
         }
         candidates[cell] = mask;
-        dirty |= CrossingLine(line, cell);
+        dirty |= _layout.LinesThrough(cell) & ~(LineSet{1} << line);
         changed = true;
         return mask != 0;
     }
@@ -158,15 +152,14 @@ private:
                 branchCell = cell;
             }
         }
+        // Propagation has settled every line of a board with one height in each cell, so the
+        // board is kept as it is: callers hold it to the game's rules themselves, which a check
+        // here would hide.
         if (branchCell < 0) {
-            Grid grid = GridOf(_layout, candidates);
-            if (IsSolution(_puzzle, grid)) {
-                _result.solutions.push_back(std::move(grid));
-            }
+            _result.solutions.push_back(GridOf(_layout, candidates));
             return;
         }
-        const int n = _layout.size;
-        const LineSet lines = (LineSet{1} << (branchCell / n)) | (LineSet{1} << (n + branchCell % n));
+        const LineSet lines = _layout.LinesThrough(branchCell);
         for (Mask rest = candidates[branchCell]; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
             Candidates guess = candidates;
             guess[branchCell] = rest & static_cast<Mask>(-rest);
@@ -179,7 +172,6 @@ private:
         }
     }
 
-    const Puzzle& _puzzle;
     Layout _layout;
     int _limit;
     SolveResult& _result;

@@ -1,7 +1,5 @@
 #include "tools/stages/table_check.h"
 
-#include "game/board/board_rules.h"
-#include "game/board/height_grid.h"
 #include "tools/stages/sky_color.h"
 #include "tools/stages/solver.h"
 #include "tools/stages/themes.h"
@@ -12,18 +10,6 @@
 
 namespace stages {
 namespace {
-
-// The solver reasons on its own board; its answers are judged once more by the game's rules on
-// the record itself, so a fault in either shows up here instead of in a shipped stage.
-bool GameAccepts(const cfg::Stage& stage, const Grid& grid, int size) {
-    skyline::rules::HeightGrid board(size);
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < size; ++column) {
-            board.Set(row, column, grid[row * size + column]);
-        }
-    }
-    return skyline::rules::CheckResult(board, stage);
-}
 
 void CheckStage(const TableEntry& entry, int maxSize, std::map<int, int>& firstOfId,
                 std::vector<StageProblem>& problems) {
@@ -57,6 +43,9 @@ void CheckStage(const TableEntry& entry, int maxSize, std::map<int, int>& firstO
     } else if (solved.Count() > 1) {
         problem("", "more than one solution (skyline-stages solve shows two)");
     }
+    // The solver keeps every board its own propagation completes, without asking the game; the
+    // game's rules judge each one here on the record itself, so a fault in the solver's reasoning
+    // or in the board rules shows up here instead of in a shipped stage.
     for (const Grid& grid : solved.solutions) {
         if (!GameAccepts(stage, grid, shape.puzzle->size)) {
             problem("", "a solution the solver found fails the game's rule check");
