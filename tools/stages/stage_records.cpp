@@ -2,11 +2,13 @@
 
 #include "game/board/board_lines.h"
 #include "game/data/board_size.h"
+#include "game/data/cfg/json_fields.h"
 
 namespace stages {
 namespace {
 
-std::string TipKey(std::size_t tip) { return "drectionTips[" + std::to_string(tip) + "]"; }
+// Key paths written the way the game's reader names them, so a problem points at the same key.
+std::string TipKey(std::size_t tip) { return cfg::ElementKey("drectionTips", tip); }
 
 } // namespace
 
@@ -55,7 +57,7 @@ StageShape ReadShape(const cfg::Stage& stage, int maxSize) {
         const int side = static_cast<int>(tip.Direction());
         for (int k = 0; k < entries; ++k) {
             const int clue = amount[k];
-            const std::string key = TipKey(t) + ".amount[" + std::to_string(k) + "]";
+            const std::string key = cfg::ElementKey(TipKey(t) + ".amount", static_cast<std::size_t>(k));
             if (clue < 0 || clue > n) {
                 problem(key, "clue " + std::to_string(clue) + " is outside 0.." + std::to_string(n));
                 reasonable = false;
