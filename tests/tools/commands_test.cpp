@@ -4,6 +4,8 @@
 #include "tools/stages/puzzle.h"
 #include "tools/stages/table_check.h"
 
+#include "stage_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +17,7 @@ namespace stages {
 namespace {
 
 using nlohmann::json;
+using testing::StageRecord;
 
 struct ToolRun {
     int status = 0;
@@ -48,24 +51,12 @@ protected:
         return path;
     }
 
-    static json Record(int id, std::vector<int> east, std::vector<int> south, std::vector<int> west,
-                       std::vector<int> north) {
-        return {{"id", id},
-                {"Theme", "Modern"},
-                {"Name", "Stage " + std::to_string(id)},
-                {"SkyColor", "A9C8E8"},
-                {"drectionTips",
-                 {{{"direction", 0}, {"amount", east}},
-                  {{"direction", 1}, {"amount", south}},
-                  {{"direction", 2}, {"amount", west}},
-                  {{"direction", 3}, {"amount", north}}}}};
-    }
-
     // One stage with one solution, then one with two.
     std::string MixedTable() {
-        return Write("mixed.json", json{Record(5, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0}),
-                                        Record(6, {0, 0, 3, 0}, {0, 4, 0, 0}, {0, 0, 0, 3}, {0, 0, 0, 0})}
-                                       .dump());
+        return Write("mixed.json",
+                     json{StageRecord(5, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0}),
+                          StageRecord(6, {0, 0, 3, 0}, {0, 4, 0, 0}, {0, 0, 0, 3}, {0, 0, 0, 0})}
+                         .dump());
     }
 
 private:
@@ -79,7 +70,8 @@ TEST_F(StageToolCommands, UsageAndFileErrorsExitWithTwo) {
         {"check"},
         {"check", "a.json", "b.json"},
         {"check", "/nonexistent/tbstage.json"},
-        {"check", "x.json", "--max-size", "10"},
+        {"check", MixedTable(), "--max-size", "10"},
+        {"check", MixedTable(), "--max-size", "0"},
         {"solve", MixedTable(), "--stage", "2"},
         {"solve", MixedTable(), "--colour"},
         {"grade", MixedTable(), "--stage", "-1"},
@@ -102,8 +94,9 @@ TEST_F(StageToolCommands, UsageAndFileErrorsExitWithTwo) {
 }
 
 TEST_F(StageToolCommands, CheckExitsCleanOrWithProblems) {
-    const ToolRun clean = RunTool(
-        {"check", Write("one.json", json{Record(1, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0})}.dump())});
+    const ToolRun clean =
+        RunTool({"check",
+                 Write("one.json", json{StageRecord(1, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0})}.dump())});
     EXPECT_EQ(clean.status, 0);
     EXPECT_NE(clean.out.find("1 stages, no problems"), std::string::npos) << clean.out;
 

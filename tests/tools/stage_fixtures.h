@@ -4,6 +4,7 @@
 #include "tools/stages/puzzle.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,21 @@ inline Grid MakeGrid(std::initializer_list<std::initializer_list<int>> rows) {
         grid.insert(grid.end(), row.begin(), row.end());
     }
     return grid;
+}
+
+// A record of the stage table with the clue lists per side, labelled "Stage <id>" under a theme
+// and sky the checker accepts.
+inline nlohmann::json StageRecord(int id, std::vector<int> east, std::vector<int> south,
+                                  std::vector<int> west, std::vector<int> north) {
+    return {{"id", id},
+            {"Theme", "Modern"},
+            {"Name", "Stage " + std::to_string(id)},
+            {"SkyColor", "A9C8E8"},
+            {"drectionTips",
+             {{{"direction", 0}, {"amount", east}},
+              {{"direction", 1}, {"amount", south}},
+              {{"direction", 2}, {"amount", west}},
+              {{"direction", 3}, {"amount", north}}}}};
 }
 
 } // namespace stages::testing

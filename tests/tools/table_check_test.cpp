@@ -1,5 +1,7 @@
 #include "tools/stages/table_check.h"
 
+#include "stage_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,17 +13,7 @@ namespace {
 using nlohmann::json;
 
 // A 3 x 3 stage with one solution: South clue 1 puts the 3 first in row 0, clue 3 makes row 1 rise.
-json GoodRecord(int id) {
-    return {{"id", id},
-            {"Theme", "Classic"},
-            {"Name", "Good"},
-            {"SkyColor", "8FD3F4"},
-            {"drectionTips",
-             {{{"direction", 0}, {"amount", {0, 0, 0}}},
-              {{"direction", 1}, {"amount", {1, 3, 0}}},
-              {{"direction", 2}, {"amount", {0, 0, 0}}},
-              {{"direction", 3}, {"amount", {0, 0, 0}}}}}};
-}
+json GoodRecord(int id) { return testing::StageRecord(id, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0}); }
 
 struct FaultyRecord {
     const char* fault;
