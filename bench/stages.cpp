@@ -1,6 +1,8 @@
 // How fast the stage tool proves stages unique: every stage of the shipped table, the whole
 // check command on it, and 9 x 9 boards with few clues. Remembered line fits are forgotten
 // before each timed run, so every figure is a cold start.
+#include "game/data/game_data_manager.h"
+#include "tools/stages/command_support.h"
 #include "tools/stages/line_orderings.h"
 #include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
@@ -9,18 +11,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <iostream>
 
 namespace {
 
 using stages::Puzzle;
 
 std::string ShippedTableText() {
-    std::ifstream file(std::string(SKYLINE_SOURCE_DATA_DIR) + "/Config/json/tbstage.json");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    const std::string path =
+        std::string(SKYLINE_SOURCE_DATA_DIR) + std::string(skyline::GameDataManager::StageTablePath);
+    return stages::ReadTextFile(path, std::cerr).value_or("");
 }
 
 std::vector<Puzzle> ShippedPuzzles() {

@@ -1,5 +1,7 @@
 // The stage table the game ships: clean under the checker, and laid out as a course that starts
-// gentle and grows harder without sudden relief.
+// gentle and never drops a grade from one stage to the next.
+#include "game/data/game_data_manager.h"
+#include "tools/stages/command_support.h"
 #include "tools/stages/grader.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_check.h"
@@ -7,19 +9,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace stages {
 namespace {
 
 std::string ShippedTableText() {
-    std::ifstream file(std::string(SKYLINE_SOURCE_DATA_DIR) + "/Config/json/tbstage.json");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    const std::string path =
+        std::string(SKYLINE_SOURCE_DATA_DIR) + std::string(skyline::GameDataManager::StageTablePath);
+    return ReadTextFile(path, std::cerr).value_or("");
 }
 
 TEST(ShippedTable, PassesEveryCheck) {
@@ -50,7 +50,7 @@ TEST(ShippedTable, RunsFromGentleToHard) {
             EXPECT_TRUE(size == 3 || size == 4);
             EXPECT_LE(grade, static_cast<int>(Grade::Singles));
         } else {
-            EXPECT_GE(grade, previous - 1) << "stage " << entry.index << " drops from grade " << previous;
+            EXPECT_GE(grade, previous) << "stage " << entry.index << " drops from grade " << previous;
         }
         EXPECT_LE(grade, static_cast<int>(Grade::Crossing)) << "stage " << entry.index << " needs guessing";
         previous = grade;
