@@ -20,8 +20,9 @@ int GameDirector::CreateSlots(const cfg::Stage& stage) {
         return n;
     }
     engine::Transform* root = _slotRoot.Get();
-    const engine::GameObject* slotTemplate = _soltTemplate.Get();
-    if (!root || !slotTemplate || !slotTemplate->GetComponent<skyline::Slot>()) {
+    const engine::GameObject* slotObject = _soltTemplate.Get();
+    const skyline::Slot* slotTemplate = slotObject ? slotObject->GetComponent<skyline::Slot>() : nullptr;
+    if (!root || !slotTemplate) {
         engine::LogError(
             "GameDirector: no board root, or no slot template with a Slot on its root; the board "
             "stays empty");
@@ -29,10 +30,9 @@ int GameDirector::CreateSlots(const cfg::Stage& stage) {
     }
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
-            engine::GameObject* copy = engine::Instantiate(*slotTemplate, root);
-            copy->GetTransform()->SetLocalPosition({CalculateLayoutOffset(row, n, _slotWidth), 0.0f,
+            skyline::Slot* slot = engine::Instantiate(*slotTemplate, root);
+            slot->GetTransform()->SetLocalPosition({CalculateLayoutOffset(row, n, _slotWidth), 0.0f,
                                                     CalculateLayoutOffset(column, n, _slotWidth)});
-            skyline::Slot* slot = copy->GetComponent<skyline::Slot>();
             _slots.Set(row, column, slot);
             slot->TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
         }
@@ -62,7 +62,8 @@ void GameDirector::AutoFixLayout(int length) {
 
 void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
     const int n = BoardSize(stage);
-    const engine::GameObject* signTemplate = _infoBoardTemplate.Get();
+    const engine::GameObject* signObject = _infoBoardTemplate.Get();
+    const InfoBoard* signTemplate = signObject ? signObject->GetComponent<InfoBoard>() : nullptr;
     for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
         if (!rules::IsBoardSide(tip.Direction())) {
             continue;
@@ -83,14 +84,14 @@ void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
             if (!slot) {
                 continue; // the board was not built; its error is logged already
             }
-            if (!signTemplate || !signTemplate->GetComponent<InfoBoard>()) {
+            // Reported at the first sign due, so a stage without clues never logs it.
+            if (!signTemplate) {
                 engine::LogError(
                     "GameDirector: no clue sign template with an InfoBoard on its root; the board "
                     "has no signs");
                 return;
             }
-            engine::GameObject* sign = engine::Instantiate(*signTemplate, slot->GetTransform());
-            sign->GetComponent<InfoBoard>()->Init(tip.Direction(), clue);
+            engine::Instantiate(*signTemplate, slot->GetTransform())->Init(tip.Direction(), clue);
         }
     }
 }
