@@ -6,6 +6,7 @@
 #include "engine/audio/headless_mixer.h"
 #include "engine/audio/mixer.h"
 #include "engine/services/player_prefs.h"
+#include "engine/services/scratch_folder.h"
 #include "engine/services/user_data.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@
 
 namespace game_testing {
 
-// Points the store at a folder that does not exist, so a test starts with no entries whatever
-// earlier tests stored; the program's own folder is back afterwards.
+// Points the store at a scratch folder of the test's own, removed afterwards, so a test starts
+// with no entries whatever earlier tests stored or saved; the program's own folder is back afterwards.
 class IsolatedPrefs {
 public:
     IsolatedPrefs() : _previous(engine::UserDataDirectory()) {
-        engine::SetUserDataDirectory(_previous / "no-prefs-yet");
+        engine::SetUserDataDirectory(_folder.Path());
         engine::PlayerPrefs::Reload();
     }
     ~IsolatedPrefs() {
@@ -33,6 +34,7 @@ public:
     IsolatedPrefs& operator=(const IsolatedPrefs&) = delete;
 
 private:
+    engine::testing_support::ScratchFolder _folder;
     std::filesystem::path _previous;
 };
 
