@@ -1,9 +1,9 @@
 // The puzzle's rules, judged on any square grid of cells: no height twice in a line (with warning
 // marks on the offenders), every line a full set of 1..N, and the side clues.
 //
-// Entry points: CheckUniqueOnLine, CheckCurrentOnLine and CheckResult below. The play scene's
-// director calls them on its slots through a small adapter that satisfies RuleGrid; plain height
-// grids (HeightGrid) serve tests and tools.
+// Entry points: CheckUniqueOnLine, CheckCurrentOnLine and CheckResult below. The director's board
+// (SlotGrid) is itself a RuleGrid, so the play scene's checks can judge its slots as they stand;
+// plain height grids (HeightGrid) serve tests and tools.
 //
 // Stage data beyond the board's limits never reaches outside the grid: clue entries past N are not
 // tested, a height outside 1..N fails its line, and a grid whose size differs from the stage's N is

@@ -6,7 +6,8 @@
 //
 // Entry points: GameDataManager::Instance() (scene_singleton.h), then StageIndex()/GetStageConfig()
 // for the stage to build, StoreStageData() when a city is finished, RefreshStage() to move on.
-// The boot scene waits until TableState() is Loaded or Failed before entering the play scene.
+// TableState() says how far the table's load has got, so a scene that needs the stages (a boot
+// scene, say) can wait until it is Loaded or Failed.
 //
 // Progress lives in the preference store under "PlayingStage", "UnLockedStage", "first" and one
 // entry per solved stage keyed by its index in decimal. A completed stage, its unlock and the

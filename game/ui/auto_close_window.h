@@ -1,5 +1,6 @@
-// A window that closes itself a fixed time after each opening. The wait belongs to the window, so
-// hiding it ends the wait: a window closed early by its button does not close again later.
+// A window that closes itself a fixed time after it was opened from hidden; opening it again while
+// it shows keeps the first wait. The wait belongs to the window, so hiding it ends the wait: a
+// window closed early by its button does not close again later.
 #pragma once
 
 #include "engine/core/sequence.h"
