@@ -39,15 +39,6 @@ public:
         }
     }
 
-    // Every present slot, row-major.
-    template <class F> void ForEach(F&& visit) const {
-        for (const auto& cell : _cells) {
-            if (Slot* slot = cell.Get()) {
-                visit(*slot);
-            }
-        }
-    }
-
 private:
     static std::size_t Count(int size) {
         return static_cast<std::size_t>(size) * static_cast<std::size_t>(size);

@@ -32,24 +32,25 @@ void WindowBase::Open(std::function<void()> onClose) {
     _onclose = std::move(onClose);
 }
 
-void WindowBase::Close() {
-    GetGameObject()->SetActive(false);
+void WindowBase::RunCloseAction() {
     // Taken out before it runs: an action that opens this window again stores a new action, which
-    // clearing afterwards would throw away.
+    // clearing afterwards would throw away; and a second Destroy, or a Close before the object goes
+    // at the end of the frame, cannot run the same opening's action twice.
     if (std::function<void()> action = std::exchange(_onclose, nullptr)) {
         action();
     }
+}
+
+void WindowBase::Close() {
+    GetGameObject()->SetActive(false);
+    RunCloseAction();
     if (AudioMgr* audio = AudioMgr::Intance.Get()) {
         audio->Play(AudioMgr::SoundIndex::Click, AudioMgr::SoundType::ShortAudio);
     }
 }
 
 void WindowBase::Destroy() {
-    // Taken out as well, so a second Destroy or a Close before the object goes at the end of the
-    // frame cannot run the same opening's action twice.
-    if (std::function<void()> action = std::exchange(_onclose, nullptr)) {
-        action();
-    }
+    RunCloseAction();
     if (_destroyCallback) {
         _destroyCallback(Name);
     }

@@ -32,6 +32,9 @@ public:
     void Fields(engine::FieldVisitor& visit) override;
 
 private:
+    // Runs the stored action at most once per opening.
+    void RunCloseAction();
+
     DestroyCallback _destroyCallback;
     std::function<void()> _onclose;
 };
