@@ -38,7 +38,7 @@ RectTransform* RectTransform::ParentRectTransform() const {
     return parent ? parent->GetGameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-RectTransform::Placement RectTransform::Place() const {
+RectTransform::Placement RectTransform::GetPlacement() const {
     // Top-down from the outermost laid-out ancestor; each level needs its parent's rectangle.
     std::vector<const RectTransform*> chain{this};
     bool rootDriven = DrivenByCanvas();
@@ -71,12 +71,12 @@ RectTransform::Placement RectTransform::Place() const {
     return placed;
 }
 
-Rect RectTransform::GetRect() const { return Place().rect; }
+Rect RectTransform::GetRect() const { return GetPlacement().rect; }
 
-glm::mat4 RectTransform::LocalToScreenMatrix() const { return Place().toScreen; }
+glm::mat4 RectTransform::LocalToScreenMatrix() const { return GetPlacement().toScreen; }
 
 std::array<glm::vec2, 4> RectTransform::GetWorldCorners() const {
-    const Placement p = Place();
+    const Placement p = GetPlacement();
     auto at = [&](glm::vec2 local) { return glm::vec2(p.toScreen * glm::vec4(local, 0.0f, 1.0f)); };
     const glm::vec2 lo = p.rect.Min();
     const glm::vec2 hi = p.rect.Max();
@@ -84,7 +84,7 @@ std::array<glm::vec2, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
-    const Placement p = Place();
+    const Placement p = GetPlacement();
     // The element's plane as it maps onto the screen; depth plays no part in what it covers.
     const glm::mat2 linear(p.toScreen);
     // A rectangle scaled to nothing covers no point (and has no inverse).

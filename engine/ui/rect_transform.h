@@ -44,6 +44,12 @@ public:
     [[nodiscard]] Rect GetRect() const;
     // From the element's own space to screen pixels.
     [[nodiscard]] glm::mat4 LocalToScreenMatrix() const;
+    // Both of the above from one walk up to the canvas, for readers that need the two (drawing).
+    struct Placement {
+        Rect rect;
+        glm::mat4 toScreen;
+    };
+    [[nodiscard]] Placement GetPlacement() const;
     // The rectangle's corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
     [[nodiscard]] std::array<glm::vec2, 4> GetWorldCorners() const;
     [[nodiscard]] bool ContainsScreenPoint(glm::vec2 screenPoint) const;
@@ -54,11 +60,6 @@ public:
     void Fields(FieldVisitor& visit) override;
 
 private:
-    struct Placement {
-        Rect rect;
-        glm::mat4 toScreen;
-    };
-    [[nodiscard]] Placement Place() const;
     [[nodiscard]] bool DrivenByCanvas() const;
 
     glm::vec2 _anchorMin{0.5f};

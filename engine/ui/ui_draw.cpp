@@ -29,10 +29,10 @@ std::vector<UiDraw> BuildUiDrawList() {
     std::vector<UiDraw> draws;
     draws.reserve(graphics.size());
     for (const Graphic* g : graphics) {
-        const RectTransform& rt = *g->GetRectTransform();
+        const RectTransform::Placement placed = g->GetRectTransform()->GetPlacement();
         auto tint = tints.find(g);
-        draws.push_back(g->MakeDraw(rt.LocalToScreenMatrix(), rt.GetRect(),
-                                    tint == tints.end() ? glm::vec4(1.0f) : tint->second));
+        draws.push_back(
+            g->MakeDraw(placed.toScreen, placed.rect, tint == tints.end() ? glm::vec4(1.0f) : tint->second));
     }
     return draws;
 }
