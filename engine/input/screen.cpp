@@ -29,6 +29,17 @@ std::string Describe(const Rect& r) {
 
 } // namespace
 
+std::optional<Rect> Clip(const Rect& rect, const Rect& bounds) {
+    // glm's max and min hand back their first argument when a comparison fails, so a NaN in `rect`
+    // reaches lo or hi, and the test below, written to fail on NaN, turns it into nothing.
+    const glm::vec2 lo = glm::max(rect.Min(), bounds.Min());
+    const glm::vec2 hi = glm::min(rect.Max(), bounds.Max());
+    if (!(hi.x > lo.x && hi.y > lo.y)) {
+        return std::nullopt;
+    }
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 int Screen::Width() { return State().width; }
 int Screen::Height() { return State().height; }
 
@@ -38,18 +49,17 @@ Rect Screen::SafeArea() {
     if (!s.safeArea) {
         return whole;
     }
-    const Rect& a = *s.safeArea;
-    const glm::vec2 lo = glm::max(a.Min(), whole.Min());
-    const glm::vec2 hi = glm::min(a.Max(), whole.Max());
-    if (hi.x <= lo.x || hi.y <= lo.y) {
+    const std::optional<Rect> clipped = Clip(*s.safeArea, whole);
+    if (!clipped) {
         if (!s.warnedOffScreen) {
             s.warnedOffScreen = true;
-            LogWarning("Screen: the safe area " + Describe(a) + " lies off the " + std::to_string(s.width) +
-                       "x" + std::to_string(s.height) + " screen; using the whole screen");
+            LogWarning("Screen: the safe area " + Describe(*s.safeArea) + " lies off the " +
+                       std::to_string(s.width) + "x" + std::to_string(s.height) +
+                       " screen; using the whole screen");
         }
         return whole;
     }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return *clipped;
 }
 
 void Screen::SetSize(int width, int height) {

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace engine {
 
 struct Rect {
@@ -16,6 +18,10 @@ struct Rect {
     [[nodiscard]] glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The part of `rect` inside `bounds`, or nothing when no area is left. A NaN in `rect` leaves
+// nothing too, so a bad rectangle is refused rather than clipped into a plausible one.
+[[nodiscard]] std::optional<Rect> Clip(const Rect& rect, const Rect& bounds);
 
 class Screen {
 public:

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -124,15 +125,14 @@ void Camera::SetDepth(float depth) {
 }
 
 void Camera::SetViewport(Rect normalised) {
-    glm::vec2 lo = glm::clamp(normalised.Min(), glm::vec2(0.0f), glm::vec2(1.0f));
-    glm::vec2 hi = glm::clamp(normalised.Max(), glm::vec2(0.0f), glm::vec2(1.0f));
-    if (!(hi.x > lo.x && hi.y > lo.y)) {
+    const std::optional<Rect> clipped = Clip(normalised, Rect{0, 0, 1, 1});
+    if (!clipped) {
         LogWarning("RENDER: camera viewport (" + std::to_string(normalised.x) + ", " +
                    std::to_string(normalised.y) + ", " + std::to_string(normalised.width) + ", " +
                    std::to_string(normalised.height) + ") leaves nothing of the screen; refused");
         return;
     }
-    _settings.viewport = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    _settings.viewport = *clipped;
 }
 
 Rect Camera::PixelRect() const {

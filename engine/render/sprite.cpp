@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <optional>
+
 namespace engine {
 
 Sprite::Sprite(std::string name, std::shared_ptr<Texture2D> texture, Rect rect, glm::vec2 pivot)
@@ -22,19 +24,18 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture
         LogError("RENDER: sprite '" + name + "' has no texture; it is not made");
         return nullptr;
     }
-    glm::vec2 lo = glm::max(rect.Min(), glm::vec2(0.0f));
-    glm::vec2 hi = glm::min(rect.Max(), glm::vec2(texture->Size()));
-    if (!(hi.x > lo.x && hi.y > lo.y)) {
+    const glm::vec2 size(texture->Size());
+    const std::optional<Rect> clipped = Clip(rect, Rect{0, 0, size.x, size.y});
+    if (!clipped) {
         LogError("RENDER: sprite '" + name + "' rect lies outside its texture '" + texture->Name() +
                  "'; it is not made");
         return nullptr;
     }
-    Rect clipped{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    if (!(clipped == rect)) {
+    if (!(*clipped == rect)) {
         LogWarning("RENDER: sprite '" + name + "' rect reaches past its texture '" + texture->Name() +
                    "'; clipped to it");
     }
-    return std::shared_ptr<Sprite>(new Sprite(std::move(name), std::move(texture), clipped, pivot));
+    return std::shared_ptr<Sprite>(new Sprite(std::move(name), std::move(texture), *clipped, pivot));
 }
 
 glm::vec4 Sprite::UvRect() const {

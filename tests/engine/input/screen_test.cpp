@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using namespace engine;
 
@@ -52,4 +53,32 @@ TEST(Screen, ANonPositiveSizeKeepsTheLastSize) {
     Screen::SetSize(0, 0);
     EXPECT_EQ(Screen::Width(), 1080);
     EXPECT_EQ(Screen::Height(), 2340);
+}
+
+TEST(Rect, ClipKeepsWhatLiesInsideTheBoundsAndRefusesTheRest) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Rect bounds{0, 0, 100, 50};
+    struct Case {
+        const char* name;
+        Rect rect;
+        std::optional<Rect> clipped;
+    };
+    const Case cases[] = {
+        {"inside", {10, 10, 20, 20}, Rect{10, 10, 20, 20}},
+        {"reaching past a corner", {-10, 40, 30, 30}, Rect{0, 40, 20, 10}},
+        {"covering the bounds", {-5, -5, 200, 200}, bounds},
+        {"endless width", {20, 0, inf, 10}, Rect{20, 0, 80, 10}},
+        {"touching an edge", {100, 0, 10, 10}, std::nullopt},
+        {"wholly outside", {-30, -30, 10, 10}, std::nullopt},
+        {"negative width", {50, 10, -20, 10}, std::nullopt},
+        {"NaN x", {nan, 0, 10, 10}, std::nullopt},
+        {"NaN y", {0, nan, 10, 10}, std::nullopt},
+        {"NaN width", {0, 0, nan, 10}, std::nullopt},
+        {"NaN height", {0, 0, 10, nan}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Clip(c.rect, bounds), c.clipped);
+    }
 }
