@@ -62,31 +62,25 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
     }
 }
 
-AnimationClip* Animation::GetClip(std::string_view name) const {
+const std::shared_ptr<AnimationClip>& Animation::FindClip(std::string_view name) const {
+    static const std::shared_ptr<AnimationClip> none;
     if (_clip && _clip->Name() == name) {
-        return _clip.get();
+        return _clip;
     }
     for (const auto& clip : _clips) {
         if (clip->Name() == name) {
-            return clip.get();
+            return clip;
         }
     }
-    return nullptr;
+    return none;
 }
+
+AnimationClip* Animation::GetClip(std::string_view name) const { return FindClip(name).get(); }
 
 bool Animation::Play() { return Start(_clip, "the default clip"); }
 
 bool Animation::Play(std::string_view clipName) {
-    std::shared_ptr<AnimationClip> found;
-    if (_clip && _clip->Name() == clipName) {
-        found = _clip;
-    }
-    for (const auto& clip : _clips) {
-        if (!found && clip->Name() == clipName) {
-            found = clip;
-        }
-    }
-    return Start(found, "clip '" + std::string(clipName) + "'");
+    return Start(FindClip(clipName), "clip '" + std::string(clipName) + "'");
 }
 
 bool Animation::Start(const std::shared_ptr<AnimationClip>& clip, std::string_view asked) {

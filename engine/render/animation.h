@@ -52,6 +52,8 @@ protected:
 private:
     friend class AnimationPlayer;
 
+    // The default clip if it has the name, else the first added clip that has it; null without one.
+    [[nodiscard]] const std::shared_ptr<AnimationClip>& FindClip(std::string_view name) const;
     bool Start(const std::shared_ptr<AnimationClip>& clip, std::string_view asked);
     // One frame's advance; false once a clip that plays once has reached its end.
     bool Advance(float deltaTime);
