@@ -28,6 +28,20 @@ protected:
     }
 };
 
+// Counts every widget call that reaches it, and reads every button pressed.
+class CountingOverlay final : public Overlay {
+public:
+    int widgetCalls = 0;
+
+    bool BeginFrame() override { return true; }
+    void EndFrame() override {}
+    void Label(std::string_view) override { ++widgetCalls; }
+    bool Button(std::string_view) override {
+        ++widgetCalls;
+        return true;
+    }
+};
+
 } // namespace
 
 TEST(Overlay, RecordsWhatEachFrameDrewInOrder) {
@@ -85,9 +99,18 @@ TEST(Overlay, GuiCallsOutsideOnGuiDrawNothing) {
     ScopedQuietLog quiet;
     HeadlessWorld world;
     HeadlessOverlay overlay(world.GetRuntime());
+    // Drawn after the headless overlay, so a frame that left its overlay current would leave this one.
+    CountingOverlay counting;
+    OverlayPass pass(world.GetRuntime(), counting);
+    auto* panel = CreateGameObject("panel")->AddComponent<DebugPanel>();
+    // A whole overlay frame first: the calls below come after one has begun and ended.
+    world.Step();
+    ASSERT_EQ(counting.widgetCalls, 2);
+    panel->SetEnabled(false);
     overlay.PressButton("Change");
-    EXPECT_FALSE(GUI::Button("Change"));
+    EXPECT_FALSE(GUI::Button("Change")); // the counting overlay would read it pressed
     GUI::Label("stray");
+    EXPECT_EQ(counting.widgetCalls, 2);
     world.Step();
     EXPECT_TRUE(overlay.Drawn().empty());
 }
