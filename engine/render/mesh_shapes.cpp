@@ -14,13 +14,18 @@ namespace {
 
 constexpr float kSmallest = 1e-4f;
 
-float Positive(float value, const char* what, const char* shape) {
-    if (value >= kSmallest) {
+// A measure below `least` (NaN included) is raised to it, with one warning line.
+template <class T> T AtLeast(T value, T least, const char* what, const char* shape) {
+    if (value >= least) {
         return value;
     }
     LogWarning(std::string("RENDER: ") + shape + " " + what + " " + std::to_string(value) + " raised to " +
-               std::to_string(kSmallest));
-    return kSmallest;
+               std::to_string(least));
+    return least;
+}
+
+float Positive(float value, const char* what, const char* shape) {
+    return AtLeast(value, kSmallest, what, shape);
 }
 
 glm::vec3 Positive(glm::vec3 size, const char* shape) {
@@ -28,13 +33,20 @@ glm::vec3 Positive(glm::vec3 size, const char* shape) {
             Positive(size.z, "depth", shape)};
 }
 
-int AtLeast(int value, int least, const char* what, const char* shape) {
-    if (value >= least) {
-        return value;
-    }
-    LogWarning(std::string("RENDER: ") + shape + " " + what + " " + std::to_string(value) + " raised to " +
-               std::to_string(least));
-    return least;
+// The outward direction at fraction t of the way round a ring about the y axis.
+glm::vec3 RingDirection(float t) {
+    const float angle = t * glm::two_pi<float>();
+    return {std::cos(angle), 0, std::sin(angle)};
+}
+
+// One wedge of a flat cap at height side * h, between ring directions d0 and d1, facing along side
+// (up for +1, down for -1); its uvs map the disc onto the unit square.
+void AddCapWedge(MeshBuilder& b, glm::vec3 d0, glm::vec3 d1, float radius, float h, float side) {
+    const glm::vec3 n(0, side, 0);
+    const uint32_t centre = b.AddVertex({0, side * h, 0}, n, {0.5f, 0.5f});
+    const uint32_t r0 = b.AddVertex(d0 * radius + n * h, n, {0.5f + d0.x * 0.5f, 0.5f + d0.z * 0.5f});
+    const uint32_t r1 = b.AddVertex(d1 * radius + n * h, n, {0.5f + d1.x * 0.5f, 0.5f + d1.z * 0.5f});
+    b.AddFacingTriangle({centre, r0, r1}, n);
 }
 
 // The two axes that span a face looking along `normal` (an axis), with u x v = normal, so the
@@ -151,19 +163,15 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     for (int i = 0; i < segments; ++i) {
         float t0 = static_cast<float>(i) / segments;
         float t1 = static_cast<float>(i + 1) / segments;
-        glm::vec3 d0(std::cos(t0 * glm::two_pi<float>()), 0, std::sin(t0 * glm::two_pi<float>()));
-        glm::vec3 d1(std::cos(t1 * glm::two_pi<float>()), 0, std::sin(t1 * glm::two_pi<float>()));
+        glm::vec3 d0 = RingDirection(t0);
+        glm::vec3 d1 = RingDirection(t1);
         uint32_t b0 = b.AddVertex(d0 * radius + glm::vec3(0, -h, 0), d0, {t0, 0});
         uint32_t b1 = b.AddVertex(d1 * radius + glm::vec3(0, -h, 0), d1, {t1, 0});
         uint32_t u1 = b.AddVertex(d1 * radius + glm::vec3(0, h, 0), d1, {t1, 1});
         uint32_t u0 = b.AddVertex(d0 * radius + glm::vec3(0, h, 0), d0, {t0, 1});
         b.AddFacingQuad({b0, b1, u1, u0}, d0 + d1);
         for (float side : {-1.0f, 1.0f}) {
-            glm::vec3 n(0, side, 0);
-            uint32_t centre = b.AddVertex({0, side * h, 0}, n, {0.5f, 0.5f});
-            uint32_t r0 = b.AddVertex(d0 * radius + n * h, n, {0.5f + d0.x * 0.5f, 0.5f + d0.z * 0.5f});
-            uint32_t r1 = b.AddVertex(d1 * radius + n * h, n, {0.5f + d1.x * 0.5f, 0.5f + d1.z * 0.5f});
-            b.AddFacingTriangle({centre, r0, r1}, n);
+            AddCapWedge(b, d0, d1, radius, h, side);
         }
     }
     return b.Build("Cylinder");
@@ -175,26 +183,19 @@ std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
     segments = AtLeast(segments, 3, "segments", "cone");
     float h = height * 0.5f;
     MeshBuilder b;
-    auto slope = [&](float t) {
-        float angle = t * glm::two_pi<float>();
-        return glm::normalize(glm::vec3(std::cos(angle) * height, radius, std::sin(angle) * height));
-    };
+    auto slope = [&](float t) { return glm::normalize(RingDirection(t) * height + glm::vec3(0, radius, 0)); };
     for (int i = 0; i < segments; ++i) {
         float t0 = static_cast<float>(i) / segments;
         float t1 = static_cast<float>(i + 1) / segments;
-        glm::vec3 d0(std::cos(t0 * glm::two_pi<float>()), 0, std::sin(t0 * glm::two_pi<float>()));
-        glm::vec3 d1(std::cos(t1 * glm::two_pi<float>()), 0, std::sin(t1 * glm::two_pi<float>()));
+        glm::vec3 d0 = RingDirection(t0);
+        glm::vec3 d1 = RingDirection(t1);
         glm::vec3 base0 = d0 * radius + glm::vec3(0, -h, 0);
         glm::vec3 base1 = d1 * radius + glm::vec3(0, -h, 0);
         uint32_t s0 = b.AddVertex(base0, slope(t0), {t0, 0});
         uint32_t s1 = b.AddVertex(base1, slope(t1), {t1, 0});
         uint32_t apex = b.AddVertex({0, h, 0}, slope((t0 + t1) * 0.5f), {(t0 + t1) * 0.5f, 1});
         b.AddFacingTriangle({s0, s1, apex}, d0 + d1);
-        glm::vec3 down(0, -1, 0);
-        uint32_t centre = b.AddVertex({0, -h, 0}, down, {0.5f, 0.5f});
-        uint32_t r0 = b.AddVertex(base0, down, {0.5f + d0.x * 0.5f, 0.5f + d0.z * 0.5f});
-        uint32_t r1 = b.AddVertex(base1, down, {0.5f + d1.x * 0.5f, 0.5f + d1.z * 0.5f});
-        b.AddFacingTriangle({centre, r0, r1}, down);
+        AddCapWedge(b, d0, d1, radius, h, -1.0f);
     }
     return b.Build("Cone");
 }
