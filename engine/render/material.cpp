@@ -41,23 +41,23 @@ int Material::Find(std::string_view name) const {
     return -1;
 }
 
+bool Material::InTable(int index) const {
+    if (index >= 0 && index < PropertyCount()) {
+        return true;
+    }
+    LogWarning("RENDER: material '" + Name() + "' has no property " + std::to_string(index) + " (it has " +
+               std::to_string(PropertyCount()) + ")");
+    return false;
+}
+
 const std::string& Material::PropertyName(int index) const {
     static const std::string none;
-    if (index < 0 || index >= PropertyCount()) {
-        LogWarning("RENDER: material '" + Name() + "' has no property " + std::to_string(index) +
-                   " (it has " + std::to_string(PropertyCount()) + ")");
-        return none;
-    }
-    return _properties[index].name;
+    return InTable(index) ? _properties[index].name : none;
 }
 
 MaterialPropertyType Material::PropertyType(int index) const {
-    if (index < 0 || index >= PropertyCount()) {
-        LogWarning("RENDER: material '" + Name() + "' has no property " + std::to_string(index) +
-                   " (it has " + std::to_string(PropertyCount()) + ")");
-        return MaterialPropertyType::Color;
-    }
-    return static_cast<MaterialPropertyType>(_properties[index].value.index());
+    return InTable(index) ? static_cast<MaterialPropertyType>(_properties[index].value.index())
+                          : MaterialPropertyType::Color;
 }
 
 void Material::Set(std::string_view name, Value value) {

@@ -83,6 +83,8 @@ private:
     };
 
     [[nodiscard]] int Find(std::string_view name) const;
+    // False, with one warning line, for an index outside the table.
+    [[nodiscard]] bool InTable(int index) const;
     void Set(std::string_view name, Value value);
     [[nodiscard]] const Value* Get(std::string_view name, MaterialPropertyType type) const;
 
