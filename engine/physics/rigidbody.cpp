@@ -89,10 +89,15 @@ glm::mat3 Rigidbody::InverseInertia() const {
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
-    AddForceAtPosition(force, WorldCenterOfMass(), mode);
+    const glm::vec3 centre = WorldCenterOfMass();
+    Push(force, centre, centre, mode);
 }
 
 void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 position, ForceMode mode) {
+    Push(force, position, WorldCenterOfMass(), mode);
+}
+
+void Rigidbody::Push(glm::vec3 force, glm::vec3 position, glm::vec3 centre, ForceMode mode) {
     if (!Finite(force) || !Finite(position)) {
         LogWarning("PHYSICS: rigid body on '" + GetGameObject()->Name() +
                    "' refused a force that is not finite");
@@ -102,7 +107,7 @@ void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 position, ForceMod
         return;
     }
     const glm::vec3 push = LeavesOutMass(mode) ? force * _mass : force;
-    const glm::vec3 torque = glm::cross(position - WorldCenterOfMass(), push);
+    const glm::vec3 torque = glm::cross(position - centre, push);
     if (Instant(mode)) {
         _velocity += push / _mass;
         _angularVelocity += InverseInertia() * torque;

@@ -69,6 +69,8 @@ private:
     void Step(float dt, glm::vec3 gravity);
     // Inverse inertia in world space.
     [[nodiscard]] glm::mat3 InverseInertia() const;
+    // A force at a world position, given the world centre of mass its caller already has.
+    void Push(glm::vec3 force, glm::vec3 position, glm::vec3 centre, ForceMode mode);
 
     float _mass = 1.0f;
     glm::vec3 _velocity{0.0f};
