@@ -72,22 +72,17 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunUpdates(bool late) {
-    const std::size_t count = _updateList.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
-        if (c && c->_started && c->_lifecycleEnabled && !c->_destroying) {
-            late ? c->LateUpdate() : c->Update();
-        }
-    }
-}
+void Runtime::RunUpdates(bool late) { CallOnRunning(late ? &Component::LateUpdate : &Component::Update); }
 
-void Runtime::CallOnGUI() {
+void Runtime::CallOnGUI() { CallOnRunning(&Component::OnGUI); }
+
+void Runtime::CallOnRunning(void (Component::*hook)()) {
+    // Up to the count at the start: components added during the pass first run next frame.
     const std::size_t count = _updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updateList[i];
         if (c && c->_started && c->_lifecycleEnabled && !c->_destroying) {
-            c->OnGUI();
+            (c->*hook)();
         }
     }
 }
@@ -173,8 +168,6 @@ void Runtime::FlushDestroys() {
         scene->Compact();
     }
 }
-
-GameObject* CreateGameObject(std::string name, Transform* parent);
 
 void Destroy(Object* object) {
     if (object) {

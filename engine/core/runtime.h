@@ -87,6 +87,9 @@ private:
 
     void RunStarts();
     void RunUpdates(bool late);
+    // Calls hook on every component in the update list that has started and is enabled, in creation
+    // order; one destroyed or disabled during the pass is skipped.
+    void CallOnRunning(void (Component::*hook)());
     void RunHooks(FramePhase phase);
     void FlushDestroys();
     void CompactUpdateList();
