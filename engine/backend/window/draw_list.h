@@ -142,11 +142,21 @@ class BatchBuilder {
 public:
     explicit BatchBuilder(std::vector<MeshBatch>& batches) : _batches(batches) {}
 
-    // materialId tells materials apart; the surface and source are taken from the first draw of a pair.
-    void Add(ResourceKey mesh, int materialId, const MeshSource& source, const Surface& surface,
-             const glm::mat4& model);
+    // materialId tells materials apart. `makeBatch()` gives the batch's mesh key, source and
+    // surface; it is called only for the first draw of a pair, so repeated draws cost a lookup.
+    template <typename MakeBatch>
+    void Add(ResourceKey mesh, int materialId, bool castsShadows, const glm::mat4& model,
+             MakeBatch&& makeBatch) {
+        auto [found, inserted] = _index.try_emplace(PairKey(mesh, materialId, castsShadows), _batches.size());
+        if (inserted) {
+            _batches.push_back(makeBatch());
+        }
+        _batches[found->second].models.push_back(model);
+    }
 
 private:
+    [[nodiscard]] static uint64_t PairKey(ResourceKey mesh, int materialId, bool castsShadows);
+
     std::vector<MeshBatch>& _batches;
     std::unordered_map<uint64_t, size_t> _index;
 };

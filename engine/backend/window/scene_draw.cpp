@@ -65,10 +65,12 @@ void AddMeshes(FrameDrawList& frame) {
         }
         const Mesh* mesh = renderer->GetMesh().get();
         const Material& material = *renderer->GetMaterial();
-        MeshSource source = [mesh] { return MeshDataOf(*mesh); };
-        batches.Add({mesh->Id(), mesh->Revision()}, material.GetInstanceID(), source,
-                    SurfaceOf(material, renderer->CastShadows()),
-                    renderer->GetTransform()->LocalToWorldMatrix());
+        ResourceKey key{mesh->Id(), mesh->Revision()};
+        bool casts = renderer->CastShadows();
+        batches.Add(
+            key, material.GetInstanceID(), casts, renderer->GetTransform()->LocalToWorldMatrix(), [&] {
+                return MeshBatch{key, [mesh] { return MeshDataOf(*mesh); }, SurfaceOf(material, casts), {}};
+            });
     }
 }
 
