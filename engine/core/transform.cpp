@@ -151,7 +151,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(ChildCount() + (_parent ? _parent->ChildCount() : 0)); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->ChildCount() : 0); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -246,16 +246,14 @@ void Transform::Translate(glm::vec3 offset, Space relativeTo) {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees, Space relativeTo) {
-    glm::quat delta = EulerToQuat(eulerDegrees);
-    if (relativeTo == Space::Self) {
-        _localRotation = glm::normalize(_localRotation * delta);
-    } else {
-        SetRotation(delta * Rotation());
-    }
+    ApplyTurn(EulerToQuat(eulerDegrees), relativeTo);
 }
 
 void Transform::Rotate(glm::vec3 axis, float degrees, Space relativeTo) {
-    glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    ApplyTurn(glm::angleAxis(glm::radians(degrees), glm::normalize(axis)), relativeTo);
+}
+
+void Transform::ApplyTurn(glm::quat delta, Space relativeTo) {
     if (relativeTo == Space::Self) {
         _localRotation = glm::normalize(_localRotation * delta);
     } else {

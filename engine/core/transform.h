@@ -81,6 +81,8 @@ private:
     friend class Lifecycle;
 
     void DetachFromParent();
+    // Turns by delta about this transform's own axes (Self) or the world's.
+    void ApplyTurn(glm::quat delta, Space relativeTo);
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
