@@ -37,7 +37,7 @@ public:
     void StopCoroutine(SequenceHandle handle);
     void StopAllCoroutines();
 
-    // Declares the fields once, for Instantiate's reference remapping, lookup and dumps.
+    // Declares the fields once; Instantiate walks them to remap references into the copy.
     virtual void Fields(FieldVisitor& visit) { (void)visit; }
 
     // Copy of this component for Instantiate; set by AddComponent from the concrete type's copy

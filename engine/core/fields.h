@@ -1,6 +1,5 @@
-// Field declarations of components. A component lists its fields once, in Fields(FieldVisitor&),
-// and that one list serves Instantiate (remapping references into the copied hierarchy), lookup
-// of a field by name, and debug dumps.
+// Field declarations of components. A component lists its fields once, in Fields(FieldVisitor&);
+// Instantiate walks that list to point the copies' references into the copied hierarchy.
 #pragma once
 
 #include "engine/core/object.h"
