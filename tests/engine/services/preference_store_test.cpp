@@ -171,7 +171,7 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsTreatedAsCorrupt) {
     EXPECT_TRUE(store.Save());
 }
 
-TEST_F(PreferenceStoreTest, FailedSaveKeepsEntriesAndTheOldFile) {
+TEST_F(PreferenceStoreTest, SaveThatCannotMakeItsFolderFailsAndKeepsEntries) {
     std::filesystem::path blocked = folder / "blocker" / "prefs.json";
     WriteText(folder / "blocker", "a file, not a folder");
     PreferenceStore store(blocked);
@@ -181,6 +181,25 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsEntriesAndTheOldFile) {
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+TEST_F(PreferenceStoreTest, FailedSaveKeepsEntriesAndTheOldFile) {
+    PreferenceStore store(file);
+    store.SetInt("PlayingStage", 3);
+    ASSERT_TRUE(store.Save());
+    const std::string saved = ReadText(file);
+    // A folder where the temporary file goes: opening it for writing fails.
+    std::filesystem::create_directory(folder / "prefs.json.tmp");
+    store.SetInt("PlayingStage", 4);
+    store.SetString("new", "entry");
+    LogCapture log;
+    ScopedQuietLog quiet;
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "prefs.json.tmp"), 1);
+    EXPECT_EQ(store.GetInt("PlayingStage"), 4);
+    EXPECT_EQ(store.GetString("new"), "entry");
+    EXPECT_EQ(ReadText(file), saved);
+    EXPECT_EQ(PreferenceStore(file).GetInt("PlayingStage"), 3);
 }
 
 TEST_F(PreferenceStoreTest, TextThatIsNotUtf8SavesWithoutThrowing) {
