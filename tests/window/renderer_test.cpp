@@ -134,6 +134,26 @@ TEST_F(RendererTest, BoxCastsItsShadowAwayFromTheLight) {
     EXPECT_EQ(s_renderer->Stats().shadowDrawCalls, 1);
 }
 
+// The shadow map is fitted to the casters; a ground that casts nothing lies beyond it and must
+// still show the shadows falling on it.
+TEST_F(RendererTest, GroundThatCastsNoShadowStillReceivesOne) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 8, 0.01f}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    frame.lighting = Sun({1, -1, 0});
+    frame.lighting.sun.shadowStrength = 1.0f;
+    Surface grey{.colour = {0.7f, 0.7f, 0.7f, 1.0f}};
+    Surface ground = grey;
+    ground.castsShadows = false;
+    frame.batches.push_back(
+        Cube(1, ground, {glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.5f, 0}), {6, 0.1f, 6})}));
+    frame.batches.push_back(Cube(1, grey, {glm::translate(glm::mat4(1.0f), {0, 0.5f, 0})}));
+    Render(frame, kSize);
+    glm::ivec2 shaded = Project(camera, {1.5f, -0.45f, 0.0f});
+    glm::ivec2 sunny = Project(camera, {-1.5f, -0.45f, 0.0f});
+    EXPECT_LT(Pixel(shaded.x, shaded.y).g * 10, Pixel(sunny.x, sunny.y).g * 8);
+}
+
 TEST_F(RendererTest, RepeatedMeshAndMaterialPairsAreOneDrawCallPerPass) {
     FrameDrawList frame;
     frame.cameras.push_back(LookAt({0, 30, 40}, {0, 0, 0}));

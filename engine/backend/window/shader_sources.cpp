@@ -73,11 +73,14 @@ out vec4 o_colour;
 // comparisons, so shadow edges are soft over about three texels.
 float Sunlit(float facing) {
     vec3 p = v_lightSpace.xyz / v_lightSpace.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) {
         return 1.0;
     }
-    // Surfaces at a grazing angle to the light need more bias to keep from shadowing themselves.
-    float depth = p.z - mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
+    // The map's box is fitted to the casters, so a receiver that casts nothing (a ground) may lie
+    // beyond its far side: it is behind every caster, and clamped to the far side it is shadowed
+    // exactly where some caster was drawn. Surfaces at a grazing angle to the light need more bias
+    // to keep from shadowing themselves.
+    float depth = min(p.z, 1.0) - mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
     vec2 h = 0.5 * u_shadowTexel;
     return 0.25 * (texture(u_shadowMap, vec3(p.xy + vec2(-h.x, -h.y), depth)) +
                    texture(u_shadowMap, vec3(p.xy + vec2(h.x, -h.y), depth)) +
