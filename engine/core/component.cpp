@@ -23,6 +23,21 @@ Component::~Component() {
 
 Transform* Component::GetTransform() const { return _gameObject->GetTransform(); }
 
+std::optional<FieldRef> Component::FindField(std::string_view name) {
+    struct Finder : FieldVisitor {
+        std::string_view wanted;
+        std::optional<FieldRef> found;
+        void Visit(const char* fieldName, FieldRef field) override {
+            if (!found && wanted == fieldName) {
+                found = field;
+            }
+        }
+    } finder;
+    finder.wanted = name;
+    Fields(finder);
+    return finder.found;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

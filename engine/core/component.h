@@ -7,6 +7,8 @@
 #include "engine/core/sequence.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -37,8 +39,19 @@ public:
     void StopCoroutine(SequenceHandle handle);
     void StopAllCoroutines();
 
-    // Declares the fields once; Instantiate walks them to remap references into the copy.
+    // Declares the fields once; Instantiate walks them to remap references into the copy, and
+    // FindField reads them by name.
     virtual void Fields(FieldVisitor& visit) { (void)visit; }
+
+    // The declared field of that name, if any: what tools and tests use to read or set a field
+    // they know only by its name.
+    [[nodiscard]] std::optional<FieldRef> FindField(std::string_view name);
+    // The field's address when it is declared under that name with exactly this type, else null.
+    template <class T> [[nodiscard]] T* FindField(std::string_view name) {
+        std::optional<FieldRef> field = FindField(name);
+        T* const* typed = field ? std::get_if<T*>(&*field) : nullptr;
+        return typed ? *typed : nullptr;
+    }
 
     // Copy of this component for Instantiate; set by AddComponent from the concrete type's copy
     // constructor, so every component type is copyable without writing a clone by hand.

@@ -1,5 +1,6 @@
 // Field declarations of components. A component lists its fields once, in Fields(FieldVisitor&);
-// Instantiate walks that list to point the copies' references into the copied hierarchy.
+// Instantiate walks that list to point the copies' references into the copied hierarchy, and
+// Component::FindField reads a field by its name.
 #pragma once
 
 #include "engine/core/object.h"

@@ -101,3 +101,43 @@ TEST(Instantiate, InactiveTemplateGivesAnInactiveCopyThatAwakesWhenActivated) {
     copy->SetActive(true);
     EXPECT_EQ(l->awakeCalls, 1);
 }
+
+namespace {
+
+class Tuned : public Component {
+public:
+    int count = 1;
+    std::string label = "a";
+    Ref<GameObject> target;
+
+    void Fields(FieldVisitor& visit) override {
+        visit("count", count);
+        visit("label", label);
+        visit("target", target);
+    }
+};
+
+} // namespace
+
+TEST(Fields, AFieldIsFoundByItsDeclaredNameAndTypeAndWritesThrough) {
+    HeadlessWorld world;
+    Tuned* tuned = CreateGameObject("tuned")->AddComponent<Tuned>();
+    GameObject* other = CreateGameObject("other");
+
+    int* count = tuned->FindField<int>("count");
+    ASSERT_NE(count, nullptr);
+    *count = 7;
+    EXPECT_EQ(tuned->count, 7);
+    *tuned->FindField<std::string>("label") = "b";
+    EXPECT_EQ(tuned->label, "b");
+    RefBase* target = tuned->FindField<RefBase>("target");
+    ASSERT_NE(target, nullptr);
+    static_cast<Ref<GameObject>&>(*target) = Ref<GameObject>(other);
+    EXPECT_EQ(tuned->target.Get(), other);
+
+    // Undeclared names, names in another case and other types give nothing.
+    EXPECT_FALSE(tuned->FindField("missing").has_value());
+    EXPECT_FALSE(tuned->FindField("Count").has_value());
+    EXPECT_EQ(tuned->FindField<float>("count"), nullptr);
+    EXPECT_TRUE(tuned->FindField("label").has_value());
+}
