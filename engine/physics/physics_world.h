@@ -43,8 +43,6 @@ public:
     [[nodiscard]] glm::vec3 Gravity() const { return _gravity; }
     void SetGravity(glm::vec3 gravity) { _gravity = gravity; }
 
-    void OnQuit() {}
-
 private:
     // The ray in one transform's local space, cached for the ray cast under way (`query`).
     struct CachedRay {

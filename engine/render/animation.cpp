@@ -18,7 +18,6 @@ public:
     explicit AnimationPlayer(Runtime& runtime) : _runtime(runtime) {
         runtime.AddHook(FramePhase::Tweens, [this] { Advance(); });
     }
-    void OnQuit() {}
 
     static AnimationPlayer& Current() {
         static RuntimeState<AnimationPlayer> state;

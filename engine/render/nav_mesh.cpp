@@ -11,7 +11,6 @@ namespace {
 
 struct NavMeshData {
     explicit NavMeshData(Runtime&) {}
-    void OnQuit() {}
     NavMeshTriangulation triangulation;
 };
 

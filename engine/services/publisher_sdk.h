@@ -33,7 +33,6 @@ public:
                         std::optional<std::string> levelName = std::nullopt);
 
     explicit PublisherSdk(Runtime& runtime);
-    void OnQuit() {}
 
 private:
     void OnFrame();

@@ -25,7 +25,6 @@ struct NaturalCompare {
 class ResourceRegistry {
 public:
     explicit ResourceRegistry(Runtime&) {}
-    void OnQuit() {}
 
     void Add(std::string_view rawPath, Entry entry) {
         std::string path(Trim(rawPath));

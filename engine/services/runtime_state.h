@@ -3,7 +3,7 @@
 // The runtime owns the state, through a quit handler that it keeps until it is destroyed, so the
 // state is made on first use in a runtime and ends with it: a test's fresh world never sees the
 // tweens, requests or templates of the world before it. T is built from the Runtime (to add its
-// frame hooks) and gets OnQuit() when the app quits.
+// frame hooks). The quit handler does nothing when called: it is there to hold the state.
 //
 // T may add frame hooks that capture `this`: the runtime destroys its quit handlers (and with them
 // the state) only in its own destructor, after the last frame, so no hook runs on a dead state.
@@ -25,7 +25,7 @@ public:
         Runtime& runtime = Runtime::Current();
         auto state = std::make_shared<T>(runtime);
         _state = state;
-        runtime.AddQuitHandler([state] { state->OnQuit(); });
+        runtime.AddQuitHandler([state] {});
         return *state;
     }
 

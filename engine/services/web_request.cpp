@@ -19,7 +19,6 @@ public:
     explicit WebRequestQueue(Runtime& runtime) : _runtime(runtime) {
         runtime.AddHook(FramePhase::AfterInput, [this] { CompleteDue(); });
     }
-    void OnQuit() {}
 
     void Add(std::shared_ptr<WebRequest> request) {
         _pending.push_back({std::move(request), _runtime.Clock().frameCount + 1});

@@ -65,7 +65,6 @@ struct TweenRecord {
 class TweenEngine {
 public:
     explicit TweenEngine(Runtime& runtime);
-    void OnQuit() {}
 
     // The current runtime's tween update, made on first use.
     [[nodiscard]] static TweenEngine& Current();
