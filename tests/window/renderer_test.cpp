@@ -37,6 +37,19 @@ Lighting Sun(glm::vec3 direction) {
     return lighting;
 }
 
+// The shadow tests look straight down on the ground; the sun travels towards +x at full shadow
+// strength, so shadows fall on the +x side of what casts them.
+const CameraPass kTopView = LookAt({0, 8, 0.01f}, {0, 0, 0});
+const Surface kGrey{.colour = {0.7f, 0.7f, 0.7f, 1.0f}};
+
+FrameDrawList ShadowFrame() {
+    FrameDrawList frame;
+    frame.cameras.push_back(kTopView);
+    frame.lighting = Sun({1, -1, 0});
+    frame.lighting.sun.shadowStrength = 1.0f;
+    return frame;
+}
+
 // Bounding box of the pixels that differ from the background.
 struct Ink {
     glm::ivec2 min{1 << 20};
@@ -118,18 +131,13 @@ TEST_F(RendererTest, UnlitSurfaceKeepsItsExactColour) {
 }
 
 TEST_F(RendererTest, BoxCastsItsShadowAwayFromTheLight) {
-    FrameDrawList frame;
-    CameraPass camera = LookAt({0, 8, 0.01f}, {0, 0, 0});
-    frame.cameras.push_back(camera);
-    frame.lighting = Sun({1, -1, 0}); // travels towards +x, so the shadow falls on the +x side
-    frame.lighting.sun.shadowStrength = 1.0f;
-    Surface grey{.colour = {0.7f, 0.7f, 0.7f, 1.0f}};
+    FrameDrawList frame = ShadowFrame();
     glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
     glm::mat4 box = glm::translate(glm::mat4(1.0f), {0, 0.5f, 0});
-    frame.batches.push_back(Cube(1, grey, {ground, box}));
+    frame.batches.push_back(Cube(1, kGrey, {ground, box}));
     Render(frame, kSize);
-    glm::ivec2 shaded = Project(camera, {1.0f, 0.0f, 0.0f});
-    glm::ivec2 sunny = Project(camera, {-1.0f, 0.0f, 0.0f});
+    glm::ivec2 shaded = Project(kTopView, {1.0f, 0.0f, 0.0f});
+    glm::ivec2 sunny = Project(kTopView, {-1.0f, 0.0f, 0.0f});
     EXPECT_LT(Pixel(shaded.x, shaded.y).g * 10, Pixel(sunny.x, sunny.y).g * 8);
     EXPECT_EQ(s_renderer->Stats().shadowDrawCalls, 1);
 }
@@ -137,20 +145,15 @@ TEST_F(RendererTest, BoxCastsItsShadowAwayFromTheLight) {
 // The shadow map is fitted to the casters; a ground that casts nothing lies beyond it and must
 // still show the shadows falling on it.
 TEST_F(RendererTest, GroundThatCastsNoShadowStillReceivesOne) {
-    FrameDrawList frame;
-    CameraPass camera = LookAt({0, 8, 0.01f}, {0, 0, 0});
-    frame.cameras.push_back(camera);
-    frame.lighting = Sun({1, -1, 0});
-    frame.lighting.sun.shadowStrength = 1.0f;
-    Surface grey{.colour = {0.7f, 0.7f, 0.7f, 1.0f}};
-    Surface ground = grey;
+    FrameDrawList frame = ShadowFrame();
+    Surface ground = kGrey;
     ground.castsShadows = false;
     frame.batches.push_back(
         Cube(1, ground, {glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.5f, 0}), {6, 0.1f, 6})}));
-    frame.batches.push_back(Cube(1, grey, {glm::translate(glm::mat4(1.0f), {0, 0.5f, 0})}));
+    frame.batches.push_back(Cube(1, kGrey, {glm::translate(glm::mat4(1.0f), {0, 0.5f, 0})}));
     Render(frame, kSize);
-    glm::ivec2 shaded = Project(camera, {1.5f, -0.45f, 0.0f});
-    glm::ivec2 sunny = Project(camera, {-1.5f, -0.45f, 0.0f});
+    glm::ivec2 shaded = Project(kTopView, {1.5f, -0.45f, 0.0f});
+    glm::ivec2 sunny = Project(kTopView, {-1.5f, -0.45f, 0.0f});
     EXPECT_LT(Pixel(shaded.x, shaded.y).g * 10, Pixel(sunny.x, sunny.y).g * 8);
 }
 
@@ -178,15 +181,10 @@ TEST_F(RendererTest, RepeatedMeshAndMaterialPairsAreOneDrawCallPerPass) {
 }
 
 TEST_F(RendererTest, StillSceneReusesTheShadowMapAndAMovedCasterRedrawsIt) {
-    FrameDrawList frame;
-    CameraPass camera = LookAt({0, 8, 0.01f}, {0, 0, 0});
-    frame.cameras.push_back(camera);
-    frame.lighting = Sun({1, -1, 0});
-    frame.lighting.sun.shadowStrength = 1.0f;
-    Surface grey{.colour = {0.7f, 0.7f, 0.7f, 1.0f}};
+    FrameDrawList frame = ShadowFrame();
     glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
-    frame.batches.push_back(Cube(1, grey, {ground, glm::translate(glm::mat4(1.0f), {0, 0.5f, 0})}));
-    glm::ivec2 beside = Project(camera, {1.0f, 0.0f, 0.0f});
+    frame.batches.push_back(Cube(1, kGrey, {ground, glm::translate(glm::mat4(1.0f), {0, 0.5f, 0})}));
+    glm::ivec2 beside = Project(kTopView, {1.0f, 0.0f, 0.0f});
     Render(frame, kSize);
     glm::ivec4 shaded = Pixel(beside.x, beside.y);
     Render(frame, kSize);
