@@ -74,7 +74,10 @@ void PublisherSdk::Init(std::optional<Parameters> parameters) {
     _initialised = true;
     _readyFrame = _runtime.Clock().frameCount + 1;
     std::size_t count = parameters ? parameters->size() : 0;
-    Log("SDK: initialising the local stand-in (no network), " + std::to_string(count) + " parameter(s)");
+    // The listener count shows whether a caller got its listener in before Init: a real SDK may
+    // report readiness from inside Init, and a listener added after it would miss that.
+    Log("SDK: initialising the local stand-in (no network), " + std::to_string(count) + " parameter(s), " +
+        std::to_string(_readyListeners.size()) + " ready listener(s) waiting");
 }
 
 void PublisherSdk::LevelCompleted(std::int64_t level, std::function<void()> onComplete,

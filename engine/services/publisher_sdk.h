@@ -24,7 +24,7 @@ public:
     // Each listener is called once, on the main thread, at frame step 1 of the frame after Init; one
     // added once the SDK is ready is called on the next frame.
     void AddReadyListener(std::function<void()> listener);
-    // A second call is ignored with a warning.
+    // A second call is ignored with a warning. The log line says how many ready listeners wait.
     void Init(std::optional<Parameters> parameters = std::nullopt);
     [[nodiscard]] bool IsReady() const { return _ready; }
 

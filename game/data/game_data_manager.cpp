@@ -25,10 +25,12 @@ constexpr std::string_view FirstKey = "first";
 // repeated adding, so a huge stored value costs nothing.
 int WrapIntoTable(int index, int count) { return (index % count + count) % count; }
 
-// A file of the shipped data directory as a URI; `path` starts with "/".
-std::string DataFileUri(std::string_view path) {
-    return "file://" + engine::ShippedDataDirectory().string() + std::string(path);
+// A file of the shipped data directory; `path` starts with "/".
+std::string DataFilePath(std::string_view path) {
+    return engine::ShippedDataDirectory().string() + std::string(path);
 }
+
+std::string DataFileUri(std::string_view path) { return "file://" + DataFilePath(path); }
 
 } // namespace
 
@@ -105,6 +107,8 @@ std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int 
     paths.push_back(stored.substr(begin));
     return paths;
 }
+
+std::string GameDataManager::StageTableFile() { return DataFilePath(StageTablePath); }
 
 // --- stages and layout ----------------------------------------------------------------------------
 

@@ -45,6 +45,8 @@ public:
     static constexpr std::string_view sep = "|";
     // Under the shipped data directory.
     static constexpr std::string_view StageTablePath = "/Config/json/tbstage.json";
+    // Where the stage table is read from, for messages that name the file.
+    [[nodiscard]] static std::string StageTableFile();
 
     // Set on the scene object for testing: 0 or more plays that stage everywhere, negative is off.
     int32_t _testStage = -1;

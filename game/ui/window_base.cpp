@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "game/audio/audio_mgr.h"
+#include "game/ui/click_sound.h"
 
 #include <utility>
 
@@ -44,9 +44,7 @@ void WindowBase::RunCloseAction() {
 void WindowBase::Close() {
     GetGameObject()->SetActive(false);
     RunCloseAction();
-    if (AudioMgr* audio = AudioMgr::Intance.Get()) {
-        audio->Play(AudioMgr::SoundIndex::Click, AudioMgr::SoundType::ShortAudio);
-    }
+    PlayClick();
 }
 
 void WindowBase::Destroy() {

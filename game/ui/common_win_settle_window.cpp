@@ -1,0 +1,41 @@
+#include "game/ui/common_win_settle_window.h"
+
+namespace skyline {
+
+void CommonWinSettleWindow::Fields(engine::FieldVisitor& visit) {
+    WindowBase::Fields(visit);
+    visit("_starAnims", _starAnims);
+    visit("_starPopInterval", _starPopInterval);
+}
+
+void CommonWinSettleWindow::Open(std::function<void()> onClose) {
+    WindowBase::Open(std::move(onClose));
+    ResetStars();
+    StartCoroutine(IPopStars(0));
+}
+
+void CommonWinSettleWindow::ResetStars() {
+    for (const engine::Ref<engine::Animation>& entry : _starAnims) {
+        engine::Animation* star = entry.Get();
+        if (!star) {
+            continue;
+        }
+        star->Stop();
+        if (const auto& clip = star->Clip()) {
+            clip->Sample(*star->GetTransform(), 0.0f);
+        }
+    }
+}
+
+engine::Sequence CommonWinSettleWindow::IPopStars(int index) {
+    if (index < 0 || index >= static_cast<int>(_starAnims.size())) {
+        co_return;
+    }
+    if (engine::Animation* star = _starAnims[static_cast<std::size_t>(index)].Get()) {
+        star->Play();
+    }
+    co_await engine::WaitForSeconds{_starPopInterval};
+    StartCoroutine(IPopStars(index + 1));
+}
+
+} // namespace skyline

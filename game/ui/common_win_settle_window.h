@@ -1,0 +1,32 @@
+// A result window that pops its stars one after another. Each opening shows every star unpopped
+// again and starts from the first; hiding the window ends the chain, leaving later stars unplayed.
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "engine/render/animation.h"
+#include "game/ui/window_base.h"
+
+#include <vector>
+
+namespace skyline {
+
+class CommonWinSettleWindow : public WindowBase {
+public:
+    // Set on the template, in popping order; each plays its default clip.
+    std::vector<engine::Ref<engine::Animation>> _starAnims;
+    float _starPopInterval = 0.35f; // seconds between two stars
+
+    void Open(std::function<void()> onClose) override;
+
+    // Pops the star at `index`, waits one interval, then starts the chain for the next star.
+    engine::Sequence IPopStars(int index);
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+private:
+    // Puts every star back where its clip begins.
+    void ResetStars();
+};
+
+} // namespace skyline
