@@ -1,16 +1,13 @@
 #include "game/ui/window_manager.h"
 
-#include "engine/backend/headless/headless_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/resources.h"
-#include "engine/ui/button.h"
-#include "game/audio/audio_mgr.h"
-#include "game/audio/audio_test_support.h"
 #include "game/ui/auto_close_window.h"
 #include "game/ui/window_base.h"
 #include "game/ui/window_name.h"
+#include "game/ui/window_world.h"
 
 #include <gtest/gtest.h>
 
@@ -23,37 +20,12 @@ using skyline::WindowBase;
 using skyline::WindowManager;
 using skyline::WindowName;
 
-// A window template in the registry, with a close button unless asked otherwise.
-template <class T = WindowBase> T* RegisterWindow(const std::string& name, bool closeButton = true) {
-    engine::Scene& store = engine::Resources::TemplateStore();
-    engine::GameObject* root = store.CreateGameObject(name);
-    T* window = root->AddComponent<T>();
-    if (closeButton) {
-        engine::GameObject* close = store.CreateGameObject("CloseBtn", root->GetTransform());
-        window->_closeBtn = close->AddComponent<engine::Button>();
-    }
-    engine::Resources::Register("Prefabs/UI/Window/" + name, *root);
-    return window;
-}
+using game_testing::PressClose;
+using game_testing::RegisterWindow;
 
-void PressClose(WindowBase& window) { window._closeBtn->OnClick().Invoke(); }
-
-struct WindowManagerTest : ::testing::Test {
-    game_testing::IsolatedPrefs prefs;
-    game_testing::HeardSounds heard;
-    engine::HeadlessWorld world;
-    engine::Transform* root = nullptr;
-    WindowManager* windows = nullptr;
-
+struct WindowManagerTest : game_testing::WindowWorld {
     void SetUp() override {
-        world.GetRuntime().Scenes().RegisterScene("Game", [](engine::Scene&) {});
-        world.GetRuntime().Scenes().LoadSceneNow("Game");
-        auto* audio = engine::CreateGameObject("Audio")->AddComponent<skyline::AudioMgr>();
-        audio->audioClips = {game_testing::MakeClip("Click", 0.1)};
-        engine::GameObject* canvas = engine::CreateGameObject("Windows");
-        root = canvas->GetTransform();
-        windows = canvas->AddComponent<WindowManager>();
-        windows->_windowRoot = root;
+        WindowWorld::SetUp();
         RegisterWindow(std::string(WindowName::HelpWindow));
         RegisterWindow(std::string(WindowName::SettingWindow));
         RegisterWindow(std::string(WindowName::FailSettleWindow));
