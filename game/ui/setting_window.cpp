@@ -68,9 +68,7 @@ void SettingWindow::OnVibrateToggleClick(bool value) {
 }
 
 void SettingWindow::OnHelpBtnClick() {
-    if (WindowManager* windows = WindowManager::Instance()) {
-        windows->OpenWindow(WindowName::HelpWindow);
-    }
+    WindowManager::Instance()->OpenWindow(WindowName::HelpWindow);
     GetGameObject()->SetActive(false);
     PlayClick();
 }
