@@ -11,6 +11,7 @@
 namespace skyline {
 
 void ViewChange::Fields(engine::FieldVisitor& visit) {
+    visit("Instance", Instance);
     visit("ChangeProjection", ChangeProjection);
     visit("_changing", _changing);
     visit("ProjectionChangeTime", ProjectionChangeTime);

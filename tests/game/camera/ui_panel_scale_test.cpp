@@ -1,4 +1,5 @@
 #include "game/camera/ui_panel_scale.h"
+#include "game/camera/view_change.h"
 
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/game_object.h"
@@ -57,4 +58,24 @@ TEST_F(Panel, RefreshesOnlyWhenTheSafeAreaChangesSize) {
     engine::Screen::SetSafeArea({0, 240, 1080, 2100});
     world.Step();
     EXPECT_NEAR(rect->SizeDelta().y, 2340.0f, 1e-2f);
+}
+
+TEST(CameraComponents, EveryFieldCanBeFoundByItsName) {
+    engine::HeadlessWorld world;
+    engine::GameObject* go = engine::CreateGameObject("Camera rig");
+    engine::RequireRectTransform(*go);
+    struct Case {
+        engine::Component* component;
+        std::vector<const char*> names;
+    };
+    const std::vector<Case> cases{
+        {go->AddComponent<skyline::ViewChange>(),
+         {"Instance", "ChangeProjection", "_changing", "ProjectionChangeTime", "_currentT"}},
+        {go->AddComponent<UIPanelScale>(), {"TargetSizeDelta", "_rect", "_lastSize"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : c.names) {
+            EXPECT_TRUE(c.component->FindField(name).has_value()) << name;
+        }
+    }
 }

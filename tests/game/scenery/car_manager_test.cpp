@@ -116,6 +116,21 @@ TEST(CarManager, WithoutARouteOrADrivableTemplateItWarnsOnceAndMakesNoCar) {
     }
 }
 
+TEST(CarManager, WithSeveralPathsTheCarsFollowTheFirstAndItSaysSo) {
+    engine::ScopedQuietLog quiet;
+    Traffic t;
+    Path* first = t.MakeRoute(9, 50.0f);
+    t.MakeRoute(12, 80.0f);
+    t.MakeCarTemplate("Taxi");
+    engine::LogCapture log;
+    Traffic::CompleteCity();
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "2 Paths"), 1);
+    ASSERT_EQ(t.manager->CarCount(), 2);
+    for (engine::Transform* car : t.manager->GetTransform()->Children()) {
+        EXPECT_EQ(car->GetGameObject()->GetComponent<PathFollowing>()->path.Get(), first);
+    }
+}
+
 TEST(CarManager, ATemplateWithoutPathFollowingIsSkippedWhileTheOthersStillDrive) {
     engine::ScopedQuietLog quiet;
     Traffic t;

@@ -5,6 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/overlay/headless_overlay.h"
 #include "engine/render/camera.h"
+#include "game/scenery/car_manager.h"
+#include "game/scenery/path_following.h"
+#include "game/scenery/tree_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,28 @@ TEST(Path, DrawsItsRouteInTheOverlayOnlyWhenShown) {
             EXPECT_NEAR(line.from.y, from.y, 1e-3f);
             EXPECT_NEAR(line.to.x, to.x, 1e-3f);
             EXPECT_NEAR(line.to.y, to.y, 1e-3f);
+        }
+    }
+}
+
+TEST(Scenery, EveryFieldCanBeFoundByItsName) {
+    SceneryWorld w;
+    engine::GameObject* go = engine::CreateGameObject("Scenery");
+    struct Case {
+        engine::Component* component;
+        std::vector<const char*> names;
+    };
+    const std::vector<Case> cases{
+        {go->AddComponent<Path>(), {"showPath", "pathColor", "loop", "Radius", "wayPoints"}},
+        {go->AddComponent<PathFollowing>(),
+         {"path", "speed", "mass", "isLooping", "curSpeed", "curPathIndex", "pathLength", "targetPosition",
+          "curVelocity", "_inited"}},
+        {go->AddComponent<CarManager>(), {"_carTemplates"}},
+        {go->AddComponent<TreeManager>(), {"_treeTemplates", "_treeRoot", "_transforms"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : c.names) {
+            EXPECT_TRUE(c.component->FindField(name).has_value()) << name;
         }
     }
 }
