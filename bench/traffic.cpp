@@ -59,13 +59,19 @@ void BM_TrafficFrame(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The same frame with as many objects that do nothing, to read the cars' share of the figure above.
+// Components that do nothing in their Update, under one parent: the runtime's own share of the
+// figure above.
+class Parked : public engine::Component {
+protected:
+    void Update() override {}
+};
+
 void BM_IdleFrame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     engine::HeadlessWorld world;
     auto* parent = engine::CreateGameObject("Parent")->GetTransform();
     for (int i = 0; i < objects; ++i) {
-        engine::CreateGameObject("Idle", parent);
+        engine::CreateGameObject("Parked", parent)->AddComponent<Parked>();
     }
     world.Step();
     for (auto _ : state) {
