@@ -53,16 +53,18 @@ glm::vec3 QuatToEuler(glm::quat q) {
 }
 
 glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
-    if (glm::length(forward) < 1e-6f) {
+    constexpr float TooShortSquared = 1e-12f; // lengths below 1e-6 give no direction
+    const float forwardSquared = glm::dot(forward, forward);
+    if (forwardSquared < TooShortSquared) {
         return glm::quat(1, 0, 0, 0);
     }
-    glm::vec3 f = glm::normalize(forward);
+    const glm::vec3 f = forward * glm::inversesqrt(forwardSquared);
     glm::vec3 right = glm::cross(up, f);
-    if (glm::length(right) < 1e-6f) {
+    if (glm::dot(right, right) < TooShortSquared) {
         // up is parallel to forward: any perpendicular up will do
         right = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);
     }
-    right = glm::normalize(right);
+    right *= glm::inversesqrt(glm::dot(right, right));
     glm::vec3 u = glm::cross(f, right);
     return glm::normalize(glm::quat_cast(glm::mat3(right, u, f)));
 }
@@ -201,20 +203,18 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 glm::vec3 Transform::Position() const {
-    return _parent ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f))
-                   : _localPosition;
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
-void Transform::SetPosition(glm::vec3 p) {
-    _localPosition = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
-}
+void Transform::SetPosition(glm::vec3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
 
 glm::quat Transform::Rotation() const {
     return _parent ? _parent->Rotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(glm::quat q) {
-    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+    // Rotations are kept unit length, so their inverse is their conjugate.
+    _localRotation = glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * q : q);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -224,12 +224,18 @@ glm::vec3 Transform::LossyScale() const {
     return _parent ? _parent->LossyScale() * _localScale : _localScale;
 }
 
+// Points go through the placements one level at a time: the same map as the matrices, without
+// building or inverting one per level, which is most of the cost of a moving object's frame.
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    for (const Transform* t = this; t; t = t->_parent) {
+        local = t->_localPosition + t->_localRotation * (t->_localScale * local);
+    }
+    return local;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+    const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
+    return (glm::conjugate(_localRotation) * (inParent - _localPosition)) / _localScale;
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return Rotation() * local; }

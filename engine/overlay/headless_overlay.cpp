@@ -12,6 +12,7 @@ void HeadlessOverlay::PressButton(std::string label) { _queuedPress = std::move(
 
 bool HeadlessOverlay::BeginFrame() {
     _drawing.clear();
+    _drawingLines.clear();
     _press = std::exchange(_queuedPress, std::nullopt);
     return true;
 }
@@ -23,6 +24,8 @@ void HeadlessOverlay::EndFrame() {
     }
     _lastFrame = std::move(_drawing);
     _drawing.clear();
+    _lastFrameLines = std::move(_drawingLines);
+    _drawingLines.clear();
 }
 
 void HeadlessOverlay::Label(std::string_view text) {
@@ -36,6 +39,10 @@ bool HeadlessOverlay::Button(std::string_view label) {
         return true;
     }
     return false;
+}
+
+void HeadlessOverlay::Line(glm::vec2 from, glm::vec2 to, glm::vec4 colour) {
+    _drawingLines.push_back({from, to, colour});
 }
 
 } // namespace engine

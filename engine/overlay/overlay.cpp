@@ -36,6 +36,12 @@ bool GUI::Button(std::string_view label) {
     return overlay && overlay->Button(label);
 }
 
+void GUI::Line(glm::vec2 from, glm::vec2 to, glm::vec4 colour) {
+    if (Overlay* overlay = Drawing("Line")) {
+        overlay->Line(from, to, colour);
+    }
+}
+
 void DrawOverlay(Runtime& runtime, Overlay& overlay) {
     if (!overlay.BeginFrame()) {
         return;

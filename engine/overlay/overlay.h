@@ -10,6 +10,8 @@
 // after the scene's is the backend's business; Dear ImGui's draw data can be rendered after EndFrame.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <string_view>
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     virtual void Label(std::string_view text) = 0;
     // True on the frame the player presses the button.
     virtual bool Button(std::string_view label) = 0;
+    // A line over the whole screen (not stacked with the widgets), in screen pixels from the
+    // bottom-left corner, y up: routes and markers of the scene.
+    virtual void Line(glm::vec2 from, glm::vec2 to, glm::vec4 colour) = 0;
 };
 
 // What OnGUI code calls. Outside an overlay frame (from Update, say) nothing is drawn and Button
@@ -36,6 +41,7 @@ class GUI {
 public:
     static void Label(std::string_view text);
     [[nodiscard]] static bool Button(std::string_view label);
+    static void Line(glm::vec2 from, glm::vec2 to, glm::vec4 colour);
 };
 
 // One overlay frame through `overlay`.

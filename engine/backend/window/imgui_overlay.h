@@ -22,6 +22,7 @@ public:
     void EndFrame() override;
     void Label(std::string_view text) override;
     bool Button(std::string_view label) override;
+    void Line(glm::vec2 from, glm::vec2 to, glm::vec4 colour) override;
 
 private:
     ImGuiLayer& _layer;

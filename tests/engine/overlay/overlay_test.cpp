@@ -40,6 +40,7 @@ public:
         ++widgetCalls;
         return true;
     }
+    void Line(glm::vec2, glm::vec2, glm::vec4) override { ++widgetCalls; }
 };
 
 } // namespace

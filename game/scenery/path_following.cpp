@@ -1,0 +1,74 @@
+#include "game/scenery/path_following.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace skyline {
+namespace {
+
+constexpr float SteadyDirection = 0.00001f; // nearer than this the waypoint gives no direction
+
+} // namespace
+
+void PathFollowing::Fields(engine::FieldVisitor& visit) {
+    visit("path", path);
+    visit("speed", speed);
+    visit("mass", mass);
+    visit("isLooping", isLooping);
+    visit("curSpeed", curSpeed);
+    visit("curPathIndex", curPathIndex);
+    visit("pathLength", pathLength);
+    visit("targetPosition", targetPosition);
+    visit("curVelocity", curVelocity);
+    visit("_inited", _inited);
+}
+
+void PathFollowing::Init(Path& route) {
+    path = &route;
+    pathLength = route.Length();
+    curPathIndex = engine::Random::Range(0, pathLength);
+    GetTransform()->SetPosition(route.GetPosition(curPathIndex));
+    _inited = true;
+    curVelocity = glm::vec3(0.0f);
+}
+
+glm::vec3 PathFollowing::Accelerate(glm::vec3 target) const {
+    return AccelerateFrom(GetTransform()->Position(), target);
+}
+
+glm::vec3 PathFollowing::AccelerateFrom(glm::vec3 position, glm::vec3 target) const {
+    glm::vec3 direction = target - position;
+    const float length = glm::length(direction);
+    direction = length > SteadyDirection ? direction / length : glm::vec3(0.0f);
+    return (direction * curSpeed - curVelocity) / mass;
+}
+
+void PathFollowing::Update() {
+    const Path* route = path.Get();
+    if (!_inited || !route) {
+        return;
+    }
+    engine::Transform* transform = GetTransform();
+    glm::vec3 position = transform->Position();
+    curSpeed = speed * engine::Time::DeltaTime();
+    targetPosition = route->GetPosition(curPathIndex);
+    if (glm::distance(position, targetPosition) < route->Radius) {
+        if (curPathIndex < pathLength - 1) {
+            ++curPathIndex;
+        } else if (isLooping) {
+            curPathIndex = 0;
+        } else {
+            return; // parked on the last waypoint for as long as it stays within reach of it
+        }
+        // The target is not read again: this frame still steers towards the waypoint just reached.
+    }
+    curVelocity += AccelerateFrom(position, targetPosition);
+    position += curVelocity;
+    transform->SetPosition(position);
+    if (curVelocity != glm::vec3(0.0f)) { // standing still, the car keeps its last facing
+        transform->SetRotation(engine::LookRotation(curVelocity));
+    }
+}
+
+} // namespace skyline
