@@ -120,7 +120,7 @@ void Lobby::FocusToCurrPreviewItem() {
         engine::TweenLocalPositionX(slide, _interval * static_cast<float>(_currIndex), SlideSeconds);
     }
     ShowButton(_lastBtn, _currIndex != 0);
-    ShowButton(_nextBtn, _currIndex != PreviewCount() - 1);
+    ShowButton(_nextBtn, _currIndex < PreviewCount() - 1);
     SetText(_stagetext, "Level " + std::to_string(_currIndex + 1));
     const cfg::Stage* stage = GameDataManager::Instance()->GetStageConfig(_currIndex);
     SetText(_ThemeText, stage ? stage->Name() : std::string());
