@@ -129,14 +129,16 @@ template <class T> T* FindObjectOfType(bool includeInactive = false);
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 template <class T> T* FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
     for (Scene* scene : Runtime::Current().Scenes().LoadedScenes()) {
-        for (GameObject* go : scene->Objects()) {
-            if (!includeInactive && !go->ActiveInHierarchy()) {
-                continue;
+        scene->ForEachObject([&](const GameObject& go) {
+            if (includeInactive || go.ActiveInHierarchy()) {
+                found = go.GetComponent<T>();
             }
-            if (T* t = go->GetComponent<T>()) {
-                return t;
-            }
+            return found == nullptr;
+        });
+        if (found) {
+            return found;
         }
     }
     return nullptr;
@@ -145,13 +147,14 @@ template <class T> T* FindObjectOfType(bool includeInactive) {
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     for (Scene* scene : Runtime::Current().Scenes().LoadedScenes()) {
-        for (GameObject* go : scene->Objects()) {
-            if (includeInactive || go->ActiveInHierarchy()) {
-                for (T* t : go->GetComponents<T>()) {
+        scene->ForEachObject([&](const GameObject& go) {
+            if (includeInactive || go.ActiveInHierarchy()) {
+                for (T* t : go.GetComponents<T>()) {
                     found.push_back(t);
                 }
             }
-        }
+            return true;
+        });
     }
     return found;
 }

@@ -30,6 +30,15 @@ public:
     [[nodiscard]] std::vector<GameObject*> RootObjects() const;
     // Every live object, in creation order.
     [[nodiscard]] std::vector<GameObject*> Objects() const;
+    // The same walk without the copy, for searches that run every frame: `visit` returns false to
+    // stop. It must not create or destroy objects; a walk that runs hooks takes Objects() instead.
+    template <class Visit> void ForEachObject(Visit&& visit) const {
+        for (const auto& o : _objects) {
+            if (o && !o->_destroying && !visit(*o)) {
+                return;
+            }
+        }
+    }
     [[nodiscard]] int ObjectCount() const;
 
     // Destroys every object, with their disable and destroy hooks.

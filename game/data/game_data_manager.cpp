@@ -95,17 +95,16 @@ void GameDataManager::StoreStageData(const std::vector<std::string>& assetPaths)
 }
 
 std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int Index) const {
-    const std::string stored = PlayerPrefs::GetString(std::to_string(Index));
-    if (stored.empty()) {
+    StoredCity city = ParseStoredCity(PlayerPrefs::GetString(std::to_string(Index)));
+    if (city.error == StoredCityError::TooManyCells) {
+        engine::LogWarning("GameDataManager: the stored city of stage " + std::to_string(Index) +
+                           " has more than " + std::to_string(MaxStoredCityCells) +
+                           " entries, more than any board; it is ignored");
+    }
+    if (city.error != StoredCityError::None) {
         return std::nullopt;
     }
-    std::vector<std::string> paths;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = stored.find(sep, begin)) != std::string::npos; begin = end + sep.size()) {
-        paths.push_back(stored.substr(begin, end - begin));
-    }
-    paths.push_back(stored.substr(begin));
-    return paths;
+    return std::move(city.paths);
 }
 
 std::string GameDataManager::StageTableFile() { return DataFilePath(StageTablePath); }

@@ -20,6 +20,7 @@
 #include "game/data/cfg/tb_stage.h"
 #include "game/data/decimal_name_order.h"
 #include "game/data/layout_setting_data.h"
+#include "game/data/stored_city.h"
 #include "game/flow/scene_singleton.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ enum class StageTableState {
 class GameDataManager : public SceneSingleton<GameDataManager> {
 public:
     // Separates the resource paths of a stored city.
-    static constexpr std::string_view sep = "|";
+    static constexpr std::string_view sep = StoredCitySeparator;
     // Under the shipped data directory.
     static constexpr std::string_view StageTablePath = "/Config/json/tbstage.json";
     // Where the stage table is read from, for messages that name the file.
@@ -68,7 +69,8 @@ public:
     // Stores the city of the current stage (one resource path per cell, row-major) and, at the
     // progress frontier, unlocks the next stage and tells the publisher SDK; then saves the store.
     void StoreStageData(const std::vector<std::string>& assetPaths);
-    // The stored city of a stage; none when it was never stored (or stored empty).
+    // The stored city of a stage; none when it was never stored (or stored empty), and none with a
+    // warning when the store holds more entries than any board has cells.
     [[nodiscard]] std::optional<std::vector<std::string>> GetStageStoredData(int Index) const;
     // The record at that position of the table (file order, not the id); null while no table is
     // loaded, and null with an error line for a position outside it. Valid until a later Init

@@ -3,6 +3,7 @@
 #include "engine/backend/window/canvas_draw.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -12,6 +13,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
+
+#include <vector>
 
 namespace engine::window {
 
@@ -57,9 +60,40 @@ void AddCameras(FrameDrawList& frame) {
     }
 }
 
-void AddMeshes(FrameDrawList& frame) {
+// What the frame draws from the running scenes' active objects, in scene order. Gathered in one walk:
+// the walk passes every object, active or not, so it is taken once per frame, not once per kind.
+struct SceneParts {
+    std::vector<const MeshRenderer*> renderers;
+    std::vector<const Light*> lights;
+    std::vector<const TextMesh*> texts;
+};
+
+SceneParts GatherSceneParts() {
+    SceneParts parts;
+    for (Scene* scene : Runtime::Current().Scenes().LoadedScenes()) {
+        scene->ForEachObject([&parts](const GameObject& go) {
+            if (!go.ActiveInHierarchy()) {
+                return true;
+            }
+            for (const auto& component : go.Components()) {
+                const Component* c = component.get();
+                if (auto* renderer = dynamic_cast<const MeshRenderer*>(c)) {
+                    parts.renderers.push_back(renderer);
+                } else if (auto* light = dynamic_cast<const Light*>(c)) {
+                    parts.lights.push_back(light);
+                } else if (auto* text = dynamic_cast<const TextMesh*>(c)) {
+                    parts.texts.push_back(text);
+                }
+            }
+            return true;
+        });
+    }
+    return parts;
+}
+
+void AddMeshes(FrameDrawList& frame, const SceneParts& parts) {
     BatchBuilder batches(frame.batches);
-    for (const MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
+    for (const MeshRenderer* renderer : parts.renderers) {
         if (!renderer->Draws()) {
             continue;
         }
@@ -74,8 +108,8 @@ void AddMeshes(FrameDrawList& frame) {
     }
 }
 
-void AddSun(FrameDrawList& frame) {
-    for (const Light* light : FindObjectsOfType<Light>()) {
+void AddSun(FrameDrawList& frame, const SceneParts& parts) {
+    for (const Light* light : parts.lights) {
         if (light->IsActiveAndEnabled()) {
             frame.lighting.hasSun = true;
             frame.lighting.sun = DirectionalLight{light->Direction(), light->Color(), light->Intensity(),
@@ -85,8 +119,8 @@ void AddSun(FrameDrawList& frame) {
     }
 }
 
-void AddTexts(FrameDrawList& frame) {
-    for (const TextMesh* text : FindObjectsOfType<TextMesh>()) {
+void AddTexts(FrameDrawList& frame, const SceneParts& parts) {
+    for (const TextMesh* text : parts.texts) {
         if (text->IsActiveAndEnabled() && !text->Text().empty()) {
             frame.texts.push_back(WorldText{text->Text(), text->GetTransform()->LocalToWorldMatrix(),
                                             text->CharacterSize(), text->Color(),
@@ -100,9 +134,10 @@ void AddTexts(FrameDrawList& frame) {
 void BuildSceneDrawList(FrameDrawList& frame) {
     frame.Clear();
     AddCameras(frame);
-    AddMeshes(frame);
-    AddSun(frame);
-    AddTexts(frame);
+    const SceneParts parts = GatherSceneParts();
+    AddMeshes(frame, parts);
+    AddSun(frame, parts);
+    AddTexts(frame, parts);
     AddCanvasDraws(frame.ui);
 }
 

@@ -65,13 +65,14 @@ inline std::string TableJson(int count) {
     return text + "]";
 }
 
-struct DataManagerWorld : ::testing::Test {
+// The world without the test around it, for tests that make one world per case.
+struct DataManagerRig {
     ScratchDataFolders folders;
     engine::HeadlessWorld world;
     engine::SceneManager& scenes = world.GetRuntime().Scenes();
     std::vector<skyline::LayoutSettingData> layout;
 
-    DataManagerWorld() {
+    DataManagerRig() {
         {
             engine::ScopedQuietLog quiet;
             engine::PublisherSdk::GetAPI().Init();
@@ -109,5 +110,7 @@ struct DataManagerWorld : ::testing::Test {
         return engine::PreferenceStore(folders.PrefsFile());
     }
 };
+
+struct DataManagerWorld : DataManagerRig, ::testing::Test {};
 
 } // namespace testing_support

@@ -1,0 +1,233 @@
+#include "game/lobby/lobby.h"
+
+#include "engine/core/instantiate.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/services/resources.h"
+#include "engine/tween/tween.h"
+#include "game/data/game_data_manager.h"
+#include "game/flow/game_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyline {
+namespace {
+
+constexpr float SlideSeconds = 0.5f;
+constexpr float SwipePixels = 300.0f;
+
+void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.Get()) {
+        b->GetGameObject()->SetActive(shown);
+    }
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* t = text.Get()) {
+        t->SetText(std::move(value));
+    }
+}
+
+} // namespace
+
+// --- start-up -------------------------------------------------------------------------------------
+
+void Lobby::Start() {
+    GameDataManager* data = GameDataManager::Instance();
+    _currIndex = data->StageIndex();
+    _previewItems.clear();
+    const int stageCount = data->StageCount();
+    if (stageCount == 0) {
+        engine::LogError("Lobby: no stage table is loaded; the lobby shows no stage");
+    }
+    if (!_previewTemplate || !_previewTemplate->GetComponent<StagePreviewItem>() || !_previewItemRoot) {
+        engine::LogError("Lobby: no preview root, or no preview template with a StagePreviewItem on its "
+                         "root; the lobby shows no stage");
+    } else {
+        // A frontier past the table (a table that shrank) shows what the table still has.
+        const int solved = std::min(data->UnLockedStage(), stageCount);
+        for (int index = 0; index < solved; ++index) {
+            StagePreviewItem* preview = CreatePreview(index);
+            preview->Init(CityTemplates(index), index);
+            _previewItems.emplace_back(preview);
+        }
+        if (solved < stageCount) {
+            StagePreviewItem* preview = CreatePreview(static_cast<int>(_previewItems.size()));
+            preview->Init(std::nullopt, solved);
+            _previewItems.emplace_back(preview);
+        }
+    }
+    // A playing stage beyond the frontier (a test stage) has no preview: the last one stands in.
+    _currIndex = std::clamp(_currIndex, 0, std::max(PreviewCount() - 1, 0));
+    FocusToCurrPreviewItem();
+    ShowPreviewsNearCamera();
+    if (engine::Button* next = _nextBtn.Get()) {
+        next->OnClick().Add([this] { OnNextBtnClick(); });
+    }
+    if (engine::Button* last = _lastBtn.Get()) {
+        last->OnClick().Add([this] { OnLastBtnClick(); });
+    }
+    if (engine::Button* play = _playBtn.Get()) {
+        play->OnClick().Add([this] { OnPlayBtnClick(); });
+    }
+}
+
+StagePreviewItem* Lobby::CreatePreview(int position) {
+    StagePreviewItem* preview =
+        engine::Instantiate(*_previewTemplate->GetComponent<StagePreviewItem>(), _previewItemRoot.Get());
+    // Switched off before its city is copied in, so the buildings wake only when the camera comes.
+    preview->GetGameObject()->SetActive(false);
+    preview->GetTransform()->SetLocalPosition({_interval * static_cast<float>(position), 0.0f, 0.0f});
+    return preview;
+}
+
+std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex) {
+    std::vector<const engine::GameObject*> templates;
+    const std::optional<std::vector<std::string>> paths =
+        GameDataManager::Instance()->GetStageStoredData(stageIndex);
+    if (!paths) {
+        engine::LogWarning("Lobby: solved stage " + std::to_string(stageIndex) +
+                           " has no stored city; its preview shows the foundation only");
+        return templates;
+    }
+    templates.reserve(paths->size());
+    for (const std::string& path : *paths) {
+        // An empty entry is a height the city kit had no building for: an empty cell, as on the board.
+        templates.push_back(path.empty() ? nullptr : BuildingTemplate(path));
+    }
+    return templates;
+}
+
+const engine::GameObject* Lobby::BuildingTemplate(const std::string& path) {
+    auto [entry, added] = _previewBuildings.try_emplace(path);
+    if (added) {
+        entry->second = engine::Resources::Load<engine::GameObject>(path);
+        if (!entry->second) {
+            engine::LogWarning("Lobby: no building template at \"" + path + "\"; its cells stay empty");
+        }
+    }
+    return entry->second.Get();
+}
+
+// --- focus ----------------------------------------------------------------------------------------
+
+void Lobby::FocusToCurrPreviewItem() {
+    if (engine::Camera* camera = _camera.Get()) {
+        engine::Transform& slide = *camera->GetTransform();
+        engine::KillTweens(slide);
+        engine::TweenLocalPositionX(slide, _interval * static_cast<float>(_currIndex), SlideSeconds);
+    }
+    ShowButton(_lastBtn, _currIndex != 0);
+    ShowButton(_nextBtn, _currIndex < PreviewCount() - 1);
+    SetText(_stagetext, "Level " + std::to_string(_currIndex + 1));
+    const cfg::Stage* stage = GameDataManager::Instance()->GetStageConfig(_currIndex);
+    SetText(_ThemeText, stage ? stage->Name() : std::string());
+}
+
+void Lobby::OnNextBtnClick() {
+    _currIndex = std::min(_currIndex + 1, std::max(PreviewCount() - 1, 0));
+    FocusToCurrPreviewItem();
+}
+
+void Lobby::OnLastBtnClick() {
+    _currIndex = std::max(_currIndex - 1, 0);
+    FocusToCurrPreviewItem();
+}
+
+void Lobby::OnPlayBtnClick() {
+    GameDataManager::Instance()->RefreshStage(_currIndex);
+    GameMgr::GoToGame();
+}
+
+std::vector<int> Lobby::LockedPreviews() const {
+    std::vector<int> locked;
+    for (int i = 0; i < PreviewCount(); ++i) {
+        const StagePreviewItem* preview = _previewItems[static_cast<std::size_t>(i)].Get();
+        const engine::GameObject* lock = preview ? preview->_lockObj.Get() : nullptr;
+        if (lock && lock->ActiveSelf()) {
+            locked.push_back(i);
+        }
+    }
+    return locked;
+}
+
+// --- per frame ------------------------------------------------------------------------------------
+
+void Lobby::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) {
+        _startPos = glm::vec3(engine::Input::MousePosition(), 0.0f);
+    }
+    if (engine::Input::GetMouseButton(0)) {
+        _duration += engine::Time::DeltaTime();
+    }
+    if (engine::Input::GetMouseButtonUp(0)) {
+        if (_duration > _checkTime) {
+            const float dx = engine::Input::MousePosition().x - _startPos.x;
+            // A drag to the right brings the previous stage into view, as pulling the row along.
+            if (dx > SwipePixels) {
+                OnLastBtnClick();
+            } else if (dx < -SwipePixels) {
+                OnNextBtnClick();
+            }
+        }
+        _duration = 0.0f;
+    }
+}
+
+// After the tweens have moved the camera for this frame.
+void Lobby::LateUpdate() { ShowPreviewsNearCamera(); }
+
+void Lobby::ShowPreviewsNearCamera() {
+    const int count = PreviewCount();
+    int first = 0;
+    int last = count;
+    const engine::Camera* camera = _camera.Get();
+    if (camera && _interval > 0.0f) {
+        const float at = camera->GetTransform()->LocalPosition().x / _interval;
+        first = std::clamp(static_cast<int>(std::ceil(at - _shownRange)), 0, count);
+        last = std::clamp(static_cast<int>(std::floor(at + _shownRange)) + 1, first, count);
+    }
+    if (first == _shownFirst && last == _shownLast) {
+        return;
+    }
+    const auto show = [this](int i, bool shown) {
+        if (StagePreviewItem* preview = _previewItems[static_cast<std::size_t>(i)].Get()) {
+            preview->GetGameObject()->SetActive(shown);
+        }
+    };
+    for (int i = _shownFirst; i < _shownLast; ++i) {
+        if (i < first || i >= last) {
+            show(i, false);
+        }
+    }
+    for (int i = first; i < last; ++i) {
+        if (i < _shownFirst || i >= _shownLast) {
+            show(i, true);
+        }
+    }
+    _shownFirst = first;
+    _shownLast = last;
+}
+
+void Lobby::Fields(engine::FieldVisitor& visit) {
+    visit("_nextBtn", _nextBtn);
+    visit("_lastBtn", _lastBtn);
+    visit("_playBtn", _playBtn);
+    visit("_currIndex", _currIndex);
+    visit("_stagetext", _stagetext);
+    visit("_previewItemRoot", _previewItemRoot);
+    visit("_previewTemplate", _previewTemplate);
+    visit("_previewItems", _previewItems);
+    visit("_previewBuildings", _previewBuildings);
+    visit("_interval", _interval);
+    visit("_camera", _camera);
+    visit("_ThemeText", _ThemeText);
+    visit("_checkTime", _checkTime);
+    visit("_duration", _duration);
+    visit("_startPos", _startPos);
+    visit("_shownRange", _shownRange);
+}
+
+} // namespace skyline

@@ -1,0 +1,82 @@
+// The lobby scene's controller: a row of previews, one per solved stage rebuilt from its stored
+// city and one locked preview for the next stage; the camera slides along the row to the preview in
+// focus, the arrow buttons and horizontal swipes move the focus, and the play button starts the
+// stage in focus.
+//
+// Only the previews near the camera are kept active, so a frame costs what is on screen however
+// many cities are stored; the others wait inactive and are switched on as the camera comes by.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/lobby/stage_preview_item.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace skyline {
+
+class Lobby : public engine::Component {
+public:
+    // Set by the scene builder.
+    engine::Ref<engine::Button> _nextBtn;
+    engine::Ref<engine::Button> _lastBtn;
+    engine::Ref<engine::Button> _playBtn;
+    int32_t _currIndex = 0;               // the preview in focus, equal to its stage index
+    engine::Ref<engine::Text> _stagetext; // "Level {0}", 1-based
+    engine::Ref<engine::Transform> _previewItemRoot;
+    engine::Ref<engine::GameObject> _previewTemplate;         // carries a StagePreviewItem on its root
+    std::vector<engine::Ref<StagePreviewItem>> _previewItems; // index i shows stage i
+    // Building templates already looked up this visit, by resource path; a path that led to none
+    // keeps an empty entry, so it is looked up and reported once.
+    std::map<std::string, engine::Ref<engine::GameObject>> _previewBuildings;
+    float _interval = 10.0f;              // between neighbouring previews along the root's x
+    engine::Ref<engine::Camera> _camera;  // its transform slides along local x
+    engine::Ref<engine::Text> _ThemeText; // the Name of the stage in focus
+    float _checkTime = 0.1f;              // a swipe lasts strictly longer, in seconds
+    float _duration = 0.0f;               // of the press under way
+    glm::vec3 _startPos{0.0f};            // pointer at the press, in screen pixels
+    // Previews within this many intervals of the camera stay active; the camera sees that far.
+    float _shownRange = 1.5f;
+
+    // Slides the camera to the preview in focus and refreshes the arrows and texts.
+    void FocusToCurrPreviewItem();
+    void OnNextBtnClick();
+    void OnLastBtnClick();
+    void OnPlayBtnClick();
+
+    // For the automation driver.
+    [[nodiscard]] int Focus() const { return _currIndex; }
+    [[nodiscard]] int PreviewCount() const { return static_cast<int>(_previewItems.size()); }
+    [[nodiscard]] std::vector<int> LockedPreviews() const;
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    // A new preview under the root at slot `position`, inactive until the camera comes near.
+    StagePreviewItem* CreatePreview(int position);
+    // One template per cell of the stage's stored city (null for an empty cell); an empty list,
+    // with a warning, for a solved stage that has no stored city.
+    std::vector<const engine::GameObject*> CityTemplates(int stageIndex);
+    const engine::GameObject* BuildingTemplate(const std::string& path);
+    void ShowPreviewsNearCamera();
+
+    int _shownFirst = 0; // the previews now active: [_shownFirst, _shownLast)
+    int _shownLast = 0;
+};
+
+} // namespace skyline

@@ -1,0 +1,68 @@
+#include "game/lobby/stage_preview_item.h"
+
+#include "engine/core/instantiate.h"
+#include "engine/core/log.h"
+#include "game/board/game_director.h"
+#include "game/data/board_size.h"
+#include "game/data/game_data_manager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace skyline {
+
+void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
+    GameDataManager* data = GameDataManager::Instance();
+    const cfg::Stage* stage = data->GetStageConfig(stageIndex);
+    const int n = stage ? BoardSize(*stage) : 0;
+    if (engine::GameObject* lock = _lockObj.Get()) {
+        lock->SetActive(!assets);
+    }
+    if (!assets) {
+        return;
+    }
+    if (n <= 0) {
+        engine::LogWarning("StagePreviewItem: stage " + std::to_string(stageIndex) +
+                           " has no board size; its preview stays empty");
+        return;
+    }
+    const LayoutSettingData layout = data->GetLayoutSettingByLength(n);
+    if (const engine::GameObject* foundation = layout.FoundationTemplate.Get()) {
+        engine::Instantiate(*foundation, GetTransform());
+    } else {
+        engine::LogWarning("StagePreviewItem: no layout setting for boards of size " + std::to_string(n) +
+                           "; the preview of stage " + std::to_string(stageIndex) + " has no foundation");
+    }
+    engine::Transform* root = _buildingRoot.Get();
+    if (!root) {
+        engine::LogError("StagePreviewItem: no building root; the preview of stage " +
+                         std::to_string(stageIndex) + " shows no buildings");
+        return;
+    }
+    const int cells = std::min(static_cast<int>(assets->size()), n * n);
+    // No entries at all is a stage without a stored city, which the caller has reported.
+    if (!assets->empty() && static_cast<int>(assets->size()) != n * n) {
+        engine::LogWarning("StagePreviewItem: the city of stage " + std::to_string(stageIndex) + " has " +
+                           std::to_string(assets->size()) + " cells for a board of " + std::to_string(n) +
+                           " x " + std::to_string(n) + "; missing cells stay empty, extra ones are left out");
+    }
+    for (int i = 0; i < cells; ++i) {
+        const engine::GameObject* building = (*assets)[static_cast<std::size_t>(i)];
+        if (!building) {
+            continue;
+        }
+        engine::GameObject* copy = engine::Instantiate(*building, root);
+        // The board's own centring, so the miniature stands like the board it was built on.
+        copy->GetTransform()->SetLocalPosition({GameDirector::CalculateLayoutOffset(i / n, n, _interval),
+                                                0.0f,
+                                                GameDirector::CalculateLayoutOffset(i % n, n, _interval)});
+    }
+}
+
+void StagePreviewItem::Fields(engine::FieldVisitor& visit) {
+    visit("_buildingRoot", _buildingRoot);
+    visit("_interval", _interval);
+    visit("_lockObj", _lockObj);
+}
+
+} // namespace skyline
