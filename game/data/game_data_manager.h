@@ -45,6 +45,10 @@ public:
     static constexpr std::string_view sep = "|";
     // Under the shipped data directory.
     static constexpr std::string_view StageTablePath = "/Config/json/tbstage.json";
+    // The preference keys of progress; a stored city's key is its stage index in decimal.
+    static constexpr std::string_view PlayingStageKey = "PlayingStage";
+    static constexpr std::string_view UnLockedStageKey = "UnLockedStage";
+    static constexpr std::string_view FirstKey = "first";
 
     // Set on the scene object for testing: 0 or more plays that stage everywhere, negative is off.
     int32_t _testStage = -1;
