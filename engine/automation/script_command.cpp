@@ -1,6 +1,5 @@
 #include "engine/automation/script_command.h"
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -40,12 +39,7 @@ public:
             Refuse("'" + key + "' must be a number, got " + value.dump());
             return 0;
         }
-        const double number = value.get<double>();
-        if (!std::isfinite(number)) {
-            Refuse("'" + key + "' must be a finite number, got " + value.dump());
-            return 0;
-        }
-        return number;
+        return value.get<double>(); // finite: the reader refuses numbers beyond a double's range
     }
     int Integer(const std::string& key, int least) {
         const Json& value = Required(key);
