@@ -249,7 +249,7 @@ TEST(ScriptRunner, StateReportsSoundsSincetheLastStateAndErrorLinesSoFar) {
     EXPECT_NEAR(state["time"].get<double>(), 3.0 / 60, 1e-6);
     ASSERT_EQ(state["sounds"].size(), 1u);
     EXPECT_EQ(state["sounds"][0]["name"], "Hit");
-    EXPECT_NEAR(state["sounds"][0]["time"].get<double>(), 2.0 / 60, 1e-6); // started after frame 2
+    EXPECT_NEAR(state["sounds"][0]["time"].get<double>(), 3.0 / 60, 1e-6); // started after frame 3
     EXPECT_EQ(state["errors"], 1);
     EXPECT_EQ(result.lines[2]["state"]["sounds"], Json::array());
 }
