@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
 
+#include <cassert>
 #include <cmath>
 #include <fstream>
 #include <istream>
@@ -47,6 +48,8 @@ struct ScriptRunner::Outcome {
 };
 
 ScriptRunner::ScriptRunner(float step) : _step(step) {
+    assert(std::isfinite(step) && step > 0.0f &&
+           "a script's frame step must be a positive number of seconds");
     _state.Add("scene", [] { return Json(Runtime::Current().Scenes().ActiveScene().Name()); });
     _state.Add("time", [] { return Json(Runtime::Current().Clock().time); });
     _state.Add("frame", [] { return Json(Runtime::Current().Clock().frameCount); });
@@ -76,7 +79,7 @@ int ScriptRunner::Run(const Script& script, const ScriptBackend& backend, std::o
     bool allOk = true;
     for (const Script::Line& line : script.lines) {
         Outcome outcome;
-        if (backend.stopped && backend.stopped()) {
+        if (Stopped()) {
             outcome = Outcome::Fail("not run: the run was stopped (the window was closed)");
         } else if (line.parsed.kind == ScriptLine::Kind::Refused) {
             outcome = Outcome::Fail(line.parsed.error);
@@ -98,13 +101,20 @@ int ScriptRunner::Run(const Script& script, const ScriptBackend& backend, std::o
     return allOk ? 0 : 1;
 }
 
+bool ScriptRunner::Stopped() const { return _backend->stopped && _backend->stopped(); }
+
 ScriptRunner::Outcome ScriptRunner::StepFrames(long frames) {
     if (static_cast<double>(frames) * _step > kLongestWaitSeconds + 1e-9) {
         return Outcome::Fail(std::to_string(frames) + " frames of " + Json(_step).dump() +
                              " s are more than an hour of game time; refused");
     }
-    for (long i = 0; i < frames; ++i) {
+    long stepped = 0;
+    for (; stepped < frames && !Stopped(); ++stepped) {
         _backend->step(_step);
+    }
+    if (stepped < frames) {
+        return Outcome::Fail("the run was stopped (the window was closed) after " + std::to_string(stepped) +
+                             " of " + std::to_string(frames) + " frames");
     }
     Outcome outcome;
     outcome.extra["frames"] = frames;
@@ -154,7 +164,7 @@ ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
                                        : TapTarget::Refused("no windows can be addressed in this game"));
     }
     if (const auto* drag = std::get_if<DragCommand>(&command)) {
-        if (static_cast<double>(drag->frames + 2) * _step > kLongestWaitSeconds) {
+        if ((static_cast<double>(drag->frames) + 2.0) * _step > kLongestWaitSeconds) {
             return Outcome::Fail("a drag over " + std::to_string(drag->frames) +
                                  " frames lasts more than an hour of game time; refused");
         }

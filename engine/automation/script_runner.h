@@ -76,6 +76,7 @@ private:
     Outcome Do(const ScriptCommand& command);
     Outcome Tap(const TapTarget& target);
     Outcome StepFrames(long frames);
+    [[nodiscard]] bool Stopped() const;
     [[nodiscard]] nlohmann::ordered_json CurrentState() const;
 
     float _step;

@@ -316,3 +316,19 @@ TEST(ScriptRunner, ShortTypeNamesDropNamespaces) {
     EXPECT_EQ(automation::ShortTypeName(*object->AddComponent<PanelUi>()), "PanelUi");
     EXPECT_EQ(automation::ShortTypeName(*object->AddComponent<AudioSource>()), "AudioSource");
 }
+
+TEST(ScriptRunner, ARunStoppedByTheWindowEndsItsWaitAndRunsNothingMore) {
+    HeadlessWorld world;
+    ScriptRunner runner;
+    std::istringstream in("{\"do\":\"wait\",\"seconds\":60}\n{\"do\":\"frames\",\"count\":1}\n");
+    std::ostringstream out;
+    automation::ScriptBackend backend{&world.Pointer(),
+                                      [&](float d) { world.Step(d); },
+                                      {},
+                                      [&] { return world.GetRuntime().Clock().frameCount >= 5; }};
+    EXPECT_EQ(runner.Run(automation::ReadScript(in), backend, out), 1);
+    EXPECT_EQ(world.GetRuntime().Clock().frameCount, 5);
+    EXPECT_NE(out.str().find("stopped (the window was closed) after 5 of 3600 frames"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("not run"), std::string::npos) << out.str();
+}
