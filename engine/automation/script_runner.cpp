@@ -104,7 +104,8 @@ int ScriptRunner::Run(const Script& script, const ScriptBackend& backend, std::o
 bool ScriptRunner::Stopped() const { return _backend->stopped && _backend->stopped(); }
 
 ScriptRunner::Outcome ScriptRunner::StepFrames(long frames) {
-    if (static_cast<double>(frames) * _step > kLongestWaitSeconds + 1e-9) {
+    // Half a frame of slack: an hour's wait rounds up to whole frames of a step that is itself rounded.
+    if (static_cast<double>(frames) * _step > kLongestWaitSeconds + 0.5 * _step) {
         return Outcome::Fail(std::to_string(frames) + " frames of " + Json(_step).dump() +
                              " s are more than an hour of game time; refused");
     }

@@ -175,9 +175,13 @@ TEST(ScriptRunner, WaitsAdvanceWholeFramesOfGameTimeAtLeastOne) {
         long frames;
     };
     const Case cases[] = {
-        {1.0f / 60, R"({"do":"wait","seconds":0})", 1},    {1.0f / 60, R"({"do":"wait","seconds":0.001})", 1},
-        {1.0f / 60, R"({"do":"wait","seconds":0.5})", 30}, {1.0f / 60, R"({"do":"wait","seconds":1.5})", 90},
-        {0.1f, R"({"do":"wait","seconds":0.25})", 3},      {1.0f / 60, R"({"do":"frames","count":7})", 7},
+        {1.0f / 60, R"({"do":"wait","seconds":0})", 1},
+        {1.0f / 60, R"({"do":"wait","seconds":0.001})", 1},
+        {1.0f / 60, R"({"do":"wait","seconds":0.5})", 30},
+        {1.0f / 60, R"({"do":"wait","seconds":1.5})", 90},
+        {0.1f, R"({"do":"wait","seconds":0.25})", 3},
+        {1.0f / 60, R"({"do":"frames","count":7})", 7},
+        {1.0f / 60, R"({"do":"wait","seconds":3600})", 216000}, // the longest wait there is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
