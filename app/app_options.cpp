@@ -37,6 +37,31 @@ bool ParseSafeArea(const std::string& text, SafeAreaOption& area) {
     return true;
 }
 
+// The options of a scripted run. The step is kept between a millisecond and a second, so a script's
+// hour of game time stays a bounded number of frames.
+bool ParseScriptOption(const std::string& flag, const std::string& text, AppOptions& o, std::string& error) {
+    if (flag == "--script") {
+        o.script = text;
+        return true;
+    }
+    if (flag == "--step") {
+        float step = 0;
+        if (!ParseNumber(text, step) || !(step >= 0.001f && step <= 1.0f)) {
+            error = "--step expects seconds between 0.001 and 1, got '" + text + "'";
+            return false;
+        }
+        o.step = step;
+        return true;
+    }
+    int stage = 0;
+    if (!ParseNumber(text, stage) || stage < 0) {
+        error = "--stage expects a stage index (0 or more), got '" + text + "'";
+        return false;
+    }
+    o.stage = stage;
+    return true;
+}
+
 } // namespace
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
@@ -112,10 +137,17 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
                 break;
             }
             o.safeArea = area;
+        } else if (flag == "--script" || flag == "--step" || flag == "--stage") {
+            if (!value(v) || !ParseScriptOption(flag, v, o, parsed.error)) {
+                break;
+            }
         } else {
             parsed.error = "unknown option '" + flag + "'";
             break;
         }
+    }
+    if (parsed.error.empty() && o.step && !o.script) {
+        parsed.error = "--step sets the frame step of a --script run; give --script too";
     }
     if (parsed.error.empty() && o.screenshot && o.frames == 0) {
         o.frames = 1;
@@ -134,7 +166,10 @@ std::string AppUsage() {
            "  --data-home DIR       where progress is kept (default $XDG_DATA_HOME/skyline)\n"
            "  --data-dir DIR        the shipped data directory\n"
            "  --seed N              seed the shared random generator\n"
-           "  --safe-area X,Y,W,H   pretend the screen has a notch: the usable rectangle in pixels\n";
+           "  --safe-area X,Y,W,H   pretend the screen has a notch: the usable rectangle in pixels\n"
+           "  --script FILE         play a script of JSON commands, one result line each on stdout\n"
+           "  --step SECONDS        the fixed frame step of a script run (default 1/60)\n"
+           "  --stage I             play stage I (from 0), whatever progress is stored\n";
 }
 
 } // namespace skyline

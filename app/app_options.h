@@ -28,6 +28,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint32_t> seed;
     std::optional<SafeAreaOption> safeArea;
+    // A script run: the script, its fixed frame step, and the stage to play whatever is stored.
+    std::optional<std::filesystem::path> script;
+    std::optional<float> step;
+    std::optional<int> stage;
 };
 
 struct ParsedOptions {

@@ -1,6 +1,8 @@
 // Skyline: reads the command line, points the runtime's services at their folders and runs the game,
 // in a window or headless. Until the game's scenes exist, the window shows the runtime's showcase.
 #include "app/app_options.h"
+#include "app/script_session.h"
+#include "app/test_stage.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -11,9 +13,11 @@
 
 #if SKYLINE_HAS_WINDOW
 #include "engine/backend/window/window_app.h"
+#include "engine/backend/window/window_world.h"
 #endif
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -24,18 +28,26 @@ void Boot(engine::Runtime& runtime, const skyline::AppOptions& options) {
         engine::Screen::SetSafeArea({a.x, a.y, a.width, a.height});
     }
     runtime.AddQuitHandler([] { engine::PlayerPrefs::Save(); });
+    if (options.stage) {
+        skyline::ApplyTestStage(runtime, *options.stage);
+    }
 }
 
-int RunHeadless(const skyline::AppOptions& options) {
+int RunHeadless(const skyline::AppOptions& options, skyline::ScriptSession* session) {
     engine::HeadlessWorld world;
     Boot(world.GetRuntime(), options);
     auto& scenes = world.GetRuntime().Scenes();
     if (!scenes.SceneNames().empty()) {
         scenes.LoadSceneNow(scenes.SceneNames().front());
     }
-    world.StepFrames(options.frames > 0 ? options.frames : 1);
+    int exitCode = 0;
+    if (session) {
+        exitCode = session->Run({&world.Pointer(), [&world](float delta) { world.Step(delta); }, {}, {}});
+    } else {
+        world.StepFrames(options.frames > 0 ? options.frames : 1);
+    }
     world.GetRuntime().Quit();
-    return 0;
+    return exitCode;
 }
 
 } // namespace
@@ -60,6 +72,13 @@ int main(int argc, char** argv) {
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     }
+    std::unique_ptr<skyline::ScriptSession> session;
+    if (options.script) {
+        session = skyline::OpenScriptSession(options);
+        if (!session) {
+            return 2;
+        }
+    }
 
 #if SKYLINE_HAS_WINDOW
     if (!options.headless) {
@@ -71,6 +90,14 @@ int main(int argc, char** argv) {
         window.settings.debugOverlay = options.debugOverlay;
         window.screenshot = options.screenshot;
         window.frames = options.frames;
+        if (session) {
+            window.drive = [&session](engine::window::WindowWorld& world) {
+                return session->Run(
+                    {&world.InjectedPointer(), [&world](float delta) { world.Step(delta); },
+                     [&world](const std::filesystem::path& path) { return world.SaveScreenshot(path); },
+                     [&world] { return world.QuitRequested(); }});
+            };
+        }
         return engine::window::RunWindowApp(window,
                                             [&options](engine::Runtime& runtime) { Boot(runtime, options); });
     }
@@ -79,5 +106,5 @@ int main(int argc, char** argv) {
         engine::LogWarning("Skyline: built without the window backend; running headless");
     }
 #endif
-    return RunHeadless(options);
+    return RunHeadless(options, session.get());
 }

@@ -62,7 +62,15 @@ void AudioSource::Play() {
     }
     if (_channel != Mixer::kNoChannel) {
         mixer.Play(_channel, _clip, _loop, _volume);
+        if (_clip) {
+            OnAnyClipStarted().Invoke(*_clip);
+        }
     }
+}
+
+Event<const AudioClip&>& AudioSource::OnAnyClipStarted() {
+    static Event<const AudioClip&> started;
+    return started;
 }
 
 void AudioSource::Stop() {

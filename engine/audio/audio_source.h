@@ -5,6 +5,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 #include <memory>
 
@@ -33,6 +34,10 @@ public:
     void Play();
     void Stop();
     [[nodiscard]] bool IsPlaying() const;
+
+    // Told of every clip any source starts on a channel: what a listener heard, for reports such as
+    // the automation driver's, whichever mixer plays it.
+    [[nodiscard]] static Event<const AudioClip&>& OnAnyClipStarted();
 
     void Fields(FieldVisitor& visit) override;
 

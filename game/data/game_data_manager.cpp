@@ -17,10 +17,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr std::string_view PlayingStageKey = "PlayingStage";
-constexpr std::string_view UnLockedStageKey = "UnLockedStage";
-constexpr std::string_view FirstKey = "first";
-
 // The non-negative remainder: with 5 stages -1 is 4, 5 is 0, 12 is 2. Arithmetic rather than
 // repeated adding, so a huge stored value costs nothing.
 int WrapIntoTable(int index, int count) { return (index % count + count) % count; }

@@ -48,6 +48,10 @@ public:
     static constexpr std::string_view StageTablePath = "/Config/json/tbstage.json";
     // Where the stage table is read from, for messages that name the file.
     [[nodiscard]] static std::string StageTableFile();
+    // The preference keys of progress; a stored city's key is its stage index in decimal.
+    static constexpr std::string_view PlayingStageKey = "PlayingStage";
+    static constexpr std::string_view UnLockedStageKey = "UnLockedStage";
+    static constexpr std::string_view FirstKey = "first";
 
     // Set on the scene object for testing: 0 or more plays that stage everywhere, negative is off.
     int32_t _testStage = -1;

@@ -453,6 +453,27 @@ TEST(WindowApp, ScreenshotRunWritesTheLastFrameAndExits) {
     EXPECT_EQ(Runtime::TryCurrent(), nullptr);
 }
 
+TEST(WindowApp, ADrivenRunTapsThroughTheInjectedPointerAndExitsWithItsResult) {
+    WindowAppOptions options;
+    options.settings.window.width = kWidth;
+    options.settings.window.height = kHeight;
+    std::string title;
+    int quits = 0;
+    options.drive = [&](WindowWorld& world) {
+        EXPECT_EQ(quits, 0);
+        world.InjectedPointer().Down({kWidth / 2.0f, 110.0f}); // the showcase button
+        world.Step();
+        world.InjectedPointer().Up();
+        world.Step();
+        title = Find(kShowcaseTitle)->GetComponent<TextMesh>()->Text();
+        return 7;
+    };
+    EXPECT_EQ(RunWindowApp(options, [&](Runtime& runtime) { runtime.AddQuitHandler([&quits] { ++quits; }); }),
+              7);
+    EXPECT_EQ(title, "Pressed 1");
+    EXPECT_EQ(quits, 1);
+}
+
 TEST(WindowApp, UnwritableScreenshotFailsTheRun) {
     LogCapture log;
     ScopedQuietLog quiet;

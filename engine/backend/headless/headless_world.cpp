@@ -15,16 +15,7 @@ HeadlessWorld::~HeadlessWorld() = default;
 
 void HeadlessWorld::Step(float deltaTime) {
     InputState::BeginFrame();
-    for (auto& event : _queued) {
-        if (auto* move = std::get_if<Move>(&event)) {
-            InputState::SetPointerPosition(move->position);
-        } else if (auto* down = std::get_if<Down>(&event)) {
-            InputState::PressButton(down->button);
-        } else if (auto* up = std::get_if<Up>(&event)) {
-            InputState::ReleaseButton(up->button);
-        }
-    }
-    _queued.clear();
+    _pointer.Apply();
     _runtime.Step(deltaTime);
 }
 
@@ -41,14 +32,11 @@ void HeadlessWorld::StepSeconds(double seconds, float deltaTime) {
     }
 }
 
-void HeadlessWorld::PointerMove(glm::vec2 position) { _queued.emplace_back(Move{position}); }
+void HeadlessWorld::PointerMove(glm::vec2 position) { _pointer.Move(position); }
 
-void HeadlessWorld::PointerDown(glm::vec2 position, int button) {
-    _queued.emplace_back(Move{position});
-    _queued.emplace_back(Down{button});
-}
+void HeadlessWorld::PointerDown(glm::vec2 position, int button) { _pointer.Down(position, button); }
 
-void HeadlessWorld::PointerUp(int button) { _queued.emplace_back(Up{button}); }
+void HeadlessWorld::PointerUp(int button) { _pointer.Up(button); }
 
 void HeadlessWorld::Tap(glm::vec2 position) {
     PointerDown(position);

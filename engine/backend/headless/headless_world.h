@@ -3,11 +3,9 @@
 #pragma once
 
 #include "engine/core/runtime.h"
+#include "engine/input/pointer_queue.h"
 
 #include <glm/glm.hpp>
-
-#include <variant>
-#include <vector>
 
 namespace engine {
 
@@ -32,18 +30,11 @@ public:
     void PointerUp(int button = 0);
     // Press, one frame, release, one frame: what a player's quick tap looks like.
     void Tap(glm::vec2 position);
+    // The queue the calls above fill, for code that drives any backend the same way.
+    [[nodiscard]] PointerQueue& Pointer() { return _pointer; }
 
 private:
-    struct Move {
-        glm::vec2 position;
-    };
-    struct Down {
-        int button;
-    };
-    struct Up {
-        int button;
-    };
-    std::vector<std::variant<Move, Down, Up>> _queued;
+    PointerQueue _pointer;
     Runtime _runtime;
 };
 

@@ -25,7 +25,10 @@ int RunWindowApp(const WindowAppOptions& options, const std::function<void(Runti
     scenes.LoadSceneNow(scenes.SceneNames().front());
 
     int exitCode = 0;
-    if (options.screenshot || options.frames > 0) {
+    if (options.drive) {
+        exitCode = options.drive(*world);
+        runtime.Quit();
+    } else if (options.screenshot || options.frames > 0) {
         world->StepFrames(std::max(options.frames, 1));
         if (options.screenshot && !world->SaveScreenshot(*options.screenshot)) {
             exitCode = 1;

@@ -13,6 +13,8 @@ class Runtime;
 
 namespace engine::window {
 
+class WindowWorld;
+
 struct WindowAppOptions {
     WindowSettings settings;
     // Renders `frames` frames (at least one) with the fixed time step, writes the last as this PNG
@@ -20,6 +22,9 @@ struct WindowAppOptions {
     std::optional<std::filesystem::path> screenshot;
     // Above 0: run this many fixed-step frames and exit, also without a screenshot.
     int frames = 0;
+    // When set, it runs the frames instead (a script) once the first scene is loaded, and its
+    // result is the exit code; the quit handlers run after it.
+    std::function<int(WindowWorld&)> drive;
 };
 
 // Opens the window world, lets `boot` set the runtime up (register scenes, add quit handlers, set

@@ -79,6 +79,7 @@ void WindowWorld::Step(float deltaTime) {
     glm::ivec2 drawable = _window->DrawableSize();
     Screen::SetSize(drawable.x, drawable.y);
     _input.ApplyFrame(_window->PixelScale(), drawable);
+    _injected.Apply();
     _runtime->Step(deltaTime);
 }
 

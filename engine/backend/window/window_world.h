@@ -21,6 +21,7 @@
 #include "engine/backend/window/sdl_mixer.h"
 #include "engine/backend/window/window_settings.h"
 #include "engine/core/runtime.h"
+#include "engine/input/pointer_queue.h"
 
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,8 @@ public:
     std::optional<std::filesystem::path> SaveScreenshotToUserData() const;
 
     [[nodiscard]] bool OverlayShown() const { return _overlay.Shown(); }
+    // Pointer input from code (a script), applied after the real mouse and touch of the next frame.
+    [[nodiscard]] PointerQueue& InjectedPointer() { return _injected; }
 
     [[nodiscard]] Renderer& GetRenderer() { return _renderer; }
     [[nodiscard]] SdlMixer& GetMixer() { return _mixer; }
@@ -83,6 +86,7 @@ private:
     SdlMixer _mixer;
     std::optional<ScopedMixer> _installedMixer;
     SdlInput _input;
+    PointerQueue _injected;
     FrameDrawList _frame;
     bool _quit = false;
     bool _screenshotRequested = false;

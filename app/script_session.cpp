@@ -1,0 +1,32 @@
+#include "app/script_session.h"
+
+#include "engine/core/log.h"
+#include "game/automation/game_screen_points.h"
+
+#include <iostream>
+
+namespace skyline {
+
+int ScriptSession::Run(const engine::automation::ScriptBackend& backend) {
+    return runner.Run(script, backend, std::cout);
+}
+
+std::unique_ptr<ScriptSession> OpenScriptSession(const AppOptions& options) {
+    std::string error;
+    std::optional<engine::automation::Script> script =
+        engine::automation::LoadScriptFile(*options.script, error);
+    if (!script) {
+        engine::LogError("SCRIPT: " + error);
+        return nullptr;
+    }
+    auto session = std::make_unique<ScriptSession>(
+        std::move(*script), options.step.value_or(engine::automation::ScriptRunner::kDefaultStep));
+    if (!session->script.unusable.empty()) {
+        (void)session->Run({}); // prints each unusable line; nothing runs
+        return nullptr;
+    }
+    InstallGameAutomation(session->runner);
+    return session;
+}
+
+} // namespace skyline

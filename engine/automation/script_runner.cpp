@@ -1,0 +1,223 @@
+#include "engine/automation/script_runner.h"
+
+#include "engine/automation/state_path.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/screen.h"
+
+#include <cassert>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+namespace engine::automation {
+
+using Json = nlohmann::ordered_json;
+
+Script ReadScript(std::istream& text) {
+    Script script;
+    std::string line;
+    for (int number = 1; std::getline(text, line); ++number) {
+        ScriptLine parsed = ParseScriptLine(line);
+        if (parsed.kind == ScriptLine::Kind::NotAnObject) {
+            script.unusable.push_back(
+                {number, "line " + std::to_string(number) + " is not a JSON object (" + parsed.error + ")"});
+        } else if (parsed.kind != ScriptLine::Kind::Skip) {
+            script.lines.push_back({number, std::move(parsed)});
+        }
+    }
+    return script;
+}
+
+std::optional<Script> LoadScriptFile(const std::filesystem::path& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read the script '" + path.string() + "'";
+        return std::nullopt;
+    }
+    return ReadScript(file);
+}
+
+struct ScriptRunner::Outcome {
+    bool ok = true;
+    std::string error;
+    Json extra = Json::object();
+
+    static Outcome Fail(std::string why) { return {false, std::move(why), Json::object()}; }
+};
+
+ScriptRunner::ScriptRunner(float step) : _step(step) {
+    assert(std::isfinite(step) && step > 0.0f &&
+           "a script's frame step must be a positive number of seconds");
+    _state.Add("scene", [] { return Json(Runtime::Current().Scenes().ActiveScene().Name()); });
+    _state.Add("time", [] { return Json(Runtime::Current().Clock().time); });
+    _state.Add("frame", [] { return Json(Runtime::Current().Clock().frameCount); });
+}
+
+Json ScriptRunner::CurrentState() const {
+    Json state = _state.Collect();
+    Json sounds = Json::array();
+    for (const SoundStart& sound : _journal.Sounds()) {
+        sounds.push_back({{"name", sound.name}, {"time", sound.time}});
+    }
+    state["sounds"] = std::move(sounds);
+    state["errors"] = _journal.ErrorLines();
+    return state;
+}
+
+int ScriptRunner::Run(const Script& script, const ScriptBackend& backend, std::ostream& out) {
+    if (!script.unusable.empty()) {
+        for (const Script::Unusable& bad : script.unusable) {
+            LogError("SCRIPT: " + bad.error + "; nothing was run");
+            out << Json{{"line", bad.number}, {"ok", false}, {"error", bad.error}}.dump() << '\n';
+        }
+        out.flush();
+        return 2;
+    }
+    _backend = &backend;
+    bool allOk = true;
+    for (const Script::Line& line : script.lines) {
+        Outcome outcome;
+        if (Stopped()) {
+            outcome = Outcome::Fail("not run: the run was stopped (the window was closed)");
+        } else if (line.parsed.kind == ScriptLine::Kind::Refused) {
+            outcome = Outcome::Fail(line.parsed.error);
+        } else {
+            outcome = Do(line.parsed.command);
+        }
+        Json result{{"line", line.number}, {"do", line.parsed.name}, {"ok", outcome.ok}};
+        if (!outcome.ok) {
+            result["error"] = outcome.error;
+        }
+        for (auto& [key, value] : outcome.extra.items()) {
+            result[key] = value;
+        }
+        // Flushed line by line, so a reader follows the run as it goes.
+        out << result.dump() << std::endl;
+        allOk = allOk && outcome.ok;
+    }
+    _backend = nullptr;
+    return allOk ? 0 : 1;
+}
+
+bool ScriptRunner::Stopped() const { return _backend->stopped && _backend->stopped(); }
+
+ScriptRunner::Outcome ScriptRunner::StepFrames(long frames) {
+    // Half a frame of slack: an hour's wait rounds up to whole frames of a step that is itself rounded.
+    if (static_cast<double>(frames) * _step > kLongestWaitSeconds + 0.5 * _step) {
+        return Outcome::Fail(std::to_string(frames) + " frames of " + Json(_step).dump() +
+                             " s are more than an hour of game time; refused");
+    }
+    long stepped = 0;
+    for (; stepped < frames && !Stopped(); ++stepped) {
+        _backend->step(_step);
+    }
+    if (stepped < frames) {
+        return Outcome::Fail("the run was stopped (the window was closed) after " + std::to_string(stepped) +
+                             " of " + std::to_string(frames) + " frames");
+    }
+    Outcome outcome;
+    outcome.extra["frames"] = frames;
+    return outcome;
+}
+
+ScriptRunner::Outcome ScriptRunner::Tap(const TapTarget& target) {
+    if (!target.point) {
+        return Outcome::Fail(target.error);
+    }
+    // As a quick tap on a phone: pressed in one frame, released in the next.
+    _backend->pointer->Down(*target.point);
+    _backend->step(_step);
+    _backend->pointer->Up();
+    _backend->step(_step);
+    Outcome outcome;
+    outcome.extra["x"] = target.point->x;
+    outcome.extra["y"] = target.point->y;
+    return outcome;
+}
+
+ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
+    if (const auto* wait = std::get_if<WaitCommand>(&command)) {
+        // Whole frames, at least one; a hair of tolerance so 1.5 s at 1/60 s is 90 frames, not 91.
+        const double frames = std::ceil(wait->seconds / static_cast<double>(_step) - 1e-6);
+        return StepFrames(std::max(1L, static_cast<long>(frames)));
+    }
+    if (const auto* frames = std::get_if<FramesCommand>(&command)) {
+        return StepFrames(frames->count);
+    }
+    if (const auto* tap = std::get_if<TapCommand>(&command)) {
+        return Tap(OnScreen(tap->point, "the point"));
+    }
+    if (const auto* cell = std::get_if<TapCellCommand>(&command)) {
+        return Tap(_points.cell ? _points.cell(cell->row, cell->col)
+                                : TapTarget::Refused("no board can be addressed in this game"));
+    }
+    if (const auto* palette = std::get_if<PaletteCommand>(&command)) {
+        return Tap(_points.palette ? _points.palette(palette->height)
+                                   : TapTarget::Refused("no palette can be addressed in this game"));
+    }
+    if (const auto* click = std::get_if<ClickCommand>(&command)) {
+        return Tap(FieldWidgetCentre(click->type, click->field));
+    }
+    if (const auto* close = std::get_if<CloseWindowCommand>(&command)) {
+        return Tap(_points.windowClose ? _points.windowClose(close->name)
+                                       : TapTarget::Refused("no windows can be addressed in this game"));
+    }
+    if (const auto* drag = std::get_if<DragCommand>(&command)) {
+        if ((static_cast<double>(drag->frames) + 2.0) * _step > kLongestWaitSeconds) {
+            return Outcome::Fail("a drag over " + std::to_string(drag->frames) +
+                                 " frames lasts more than an hour of game time; refused");
+        }
+        const glm::vec2 from = drag->from.value_or(
+            glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) * 0.5f);
+        const TapTarget start = OnScreen(from, "the drag's start");
+        if (!start.point) {
+            return Outcome::Fail(start.error);
+        }
+        _backend->pointer->Down(from);
+        _backend->step(_step);
+        for (int i = 1; i <= drag->frames; ++i) {
+            _backend->pointer->Move(from +
+                                    drag->delta * (static_cast<float>(i) / static_cast<float>(drag->frames)));
+            _backend->step(_step);
+        }
+        _backend->pointer->Up();
+        _backend->step(_step);
+        Outcome outcome;
+        outcome.extra["x"] = from.x;
+        outcome.extra["y"] = from.y;
+        return outcome;
+    }
+    if (std::holds_alternative<StateCommand>(command)) {
+        Outcome outcome;
+        outcome.extra["state"] = CurrentState();
+        _journal.TakeSounds();
+        return outcome;
+    }
+    if (const auto* expect = std::get_if<ExpectCommand>(&command)) {
+        const Json state = CurrentState();
+        const PathLookup found = FindAtPath(state, expect->path);
+        if (!found.value) {
+            return Outcome::Fail(found.error);
+        }
+        Outcome outcome;
+        outcome.extra["actual"] = *found.value;
+        if (!StateValuesMatch(*found.value, expect->equals, expect->within)) {
+            outcome.ok = false;
+            outcome.error =
+                expect->path + " is " + found.value->dump() + ", expected " + expect->equals.dump();
+        }
+        return outcome;
+    }
+    const auto& shot = std::get<ScreenshotCommand>(command);
+    if (!_backend->screenshot) {
+        return Outcome::Fail("screenshot needs the window; this run is headless");
+    }
+    if (!_backend->screenshot(shot.path)) {
+        return Outcome::Fail("the frame could not be written to '" + shot.path + "'");
+    }
+    return {};
+}
+
+} // namespace engine::automation

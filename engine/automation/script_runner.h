@@ -1,0 +1,89 @@
+// The automation driver's runner: plays a script of input and inspection commands against a
+// backend's frame loop and prints one JSON object per command. It knows nothing of the game: input
+// goes in as pointer state for the next frame, exactly as a backend feeds a player's, and frames
+// are stepped with a fixed delta; what a tap on a board cell or a palette height means, and the
+// game's part of the state, are registered by the game (ScreenPoints, State()).
+//
+// Output, one line per command: {"line": L, "do": ..., "ok": true|false, ...}; a command that
+// cannot be done has "ok": false and "error", and the run goes on. Run's result is the process exit
+// code: 0 when every command was ok, 1 otherwise, 2 when the script is unusable (a line that is not a
+// JSON object), in which case nothing is run.
+#pragma once
+
+#include "engine/automation/run_journal.h"
+#include "engine/automation/script_command.h"
+#include "engine/automation/state_report.h"
+#include "engine/automation/tap_target.h"
+#include "engine/input/pointer_queue.h"
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::automation {
+
+struct Script {
+    struct Line {
+        int number; // from 1
+        ScriptLine parsed;
+    };
+    struct Unusable {
+        int number;
+        std::string error; // names the line and says why
+    };
+    std::vector<Line> lines;        // blank lines and comments left out
+    std::vector<Unusable> unusable; // the lines that are not JSON objects
+};
+
+[[nodiscard]] Script ReadScript(std::istream& text);
+// Nothing, with `error` set, when the file cannot be read.
+[[nodiscard]] std::optional<Script> LoadScriptFile(const std::filesystem::path& path, std::string& error);
+
+// What the runner drives: a backend's pointer and frames.
+struct ScriptBackend {
+    PointerQueue* pointer = nullptr;
+    std::function<void(float deltaTime)> step;
+    // Writes the last frame shown as a PNG; empty where there is nothing shown (headless).
+    std::function<bool(const std::filesystem::path&)> screenshot;
+    // True once the run must end early (the window was closed); may be empty.
+    std::function<bool()> stopped;
+};
+
+// Registered by the game: the screen points of what scripts address by meaning.
+struct ScreenPoints {
+    std::function<TapTarget(int row, int col)> cell;
+    std::function<TapTarget(int height)> palette;
+    std::function<TapTarget(const std::string& window)> windowClose;
+};
+
+class ScriptRunner {
+public:
+    static constexpr float kDefaultStep = 1.0f / 60.0f;
+
+    // Starts listening for sounds and error lines at once: make it before the first scene loads.
+    explicit ScriptRunner(float step = kDefaultStep);
+
+    [[nodiscard]] StateReport& State() { return _state; }
+    [[nodiscard]] ScreenPoints& Points() { return _points; }
+
+    int Run(const Script& script, const ScriptBackend& backend, std::ostream& out);
+
+private:
+    struct Outcome;
+    Outcome Do(const ScriptCommand& command);
+    Outcome Tap(const TapTarget& target);
+    Outcome StepFrames(long frames);
+    [[nodiscard]] bool Stopped() const;
+    [[nodiscard]] nlohmann::ordered_json CurrentState() const;
+
+    float _step;
+    const ScriptBackend* _backend = nullptr;
+    RunJournal _journal;
+    StateReport _state;
+    ScreenPoints _points;
+};
+
+} // namespace engine::automation

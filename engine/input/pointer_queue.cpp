@@ -1,0 +1,29 @@
+#include "engine/input/pointer_queue.h"
+
+#include "engine/input/input.h"
+
+namespace engine {
+
+void PointerQueue::Move(glm::vec2 position) { _queued.emplace_back(MoveTo{position}); }
+
+void PointerQueue::Down(glm::vec2 position, int button) {
+    _queued.emplace_back(MoveTo{position});
+    _queued.emplace_back(Press{button});
+}
+
+void PointerQueue::Up(int button) { _queued.emplace_back(Release{button}); }
+
+void PointerQueue::Apply() {
+    for (const auto& event : _queued) {
+        if (const auto* move = std::get_if<MoveTo>(&event)) {
+            InputState::SetPointerPosition(move->position);
+        } else if (const auto* press = std::get_if<Press>(&event)) {
+            InputState::PressButton(press->button);
+        } else if (const auto* release = std::get_if<Release>(&event)) {
+            InputState::ReleaseButton(release->button);
+        }
+    }
+    _queued.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+// Pointer input that code hands a backend for its next frame: a headless world's whole input, or a
+// script's taps in a window. The backend applies it right after its own polling (frame step 1), so
+// the frame loop, the UI dispatch and ray casts see it exactly as they see a player's pointer.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class PointerQueue {
+public:
+    void Move(glm::vec2 position);
+    // Moves there first, then presses.
+    void Down(glm::vec2 position, int button = 0);
+    void Up(int button = 0);
+
+    // Into the runtime's pointer state, in the order given; the queue is empty afterwards.
+    void Apply();
+
+private:
+    struct MoveTo {
+        glm::vec2 position;
+    };
+    struct Press {
+        int button;
+    };
+    struct Release {
+        int button;
+    };
+    std::vector<std::variant<MoveTo, Press, Release>> _queued;
+};
+
+} // namespace engine

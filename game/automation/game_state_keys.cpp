@@ -1,0 +1,148 @@
+#include "game/automation/game_state_keys.h"
+
+#include "engine/core/runtime.h"
+#include "engine/services/player_prefs.h"
+#include "game/audio/prefs_key.h"
+#include "game/board/game_director.h"
+#include "game/board/place_mgr.h"
+#include "game/data/board_size.h"
+#include "game/data/game_data_manager.h"
+#include "game/ui/window_base.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace skyline {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using engine::PlayerPrefs;
+
+// Found without creating: Instance() would add a manager to a scene that has none.
+template <class T> T* Find() { return engine::FindObjectOfType<T>(); }
+
+// The director's grid, when a board has been built.
+const SlotGrid* Board() {
+    const GameDirector* director = Find<GameDirector>();
+    return director && director->Slots().Size() > 0 ? &director->Slots() : nullptr;
+}
+
+// One value per cell, rows of columns, as the director walks _slots.
+template <class Cell> std::optional<Json> BoardRows(Cell cell) {
+    const SlotGrid* board = Board();
+    if (!board) {
+        return std::nullopt;
+    }
+    Json rows = Json::array();
+    for (int row = 0; row < board->Size(); ++row) {
+        Json line = Json::array();
+        for (int column = 0; column < board->Size(); ++column) {
+            line.push_back(cell(*board, row, column));
+        }
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+std::optional<Json> StageKey() {
+    const GameDataManager* data = Find<GameDataManager>();
+    if (!data || data->StageCount() == 0) {
+        return std::nullopt;
+    }
+    const int index = data->StageIndex();
+    const cfg::Stage* stage = data->GetStageConfig(index);
+    if (!stage) {
+        return std::nullopt;
+    }
+    return Json{
+        {"index", index}, {"size", BoardSize(*stage)}, {"theme", stage->Theme()}, {"name", stage->Name()}};
+}
+
+std::optional<Json> BoardKey() {
+    return BoardRows([](const SlotGrid& board, int row, int column) { return board.Height(row, column); });
+}
+
+std::optional<Json> WarningsKey() {
+    return BoardRows([](const SlotGrid& board, int row, int column) {
+        const Slot* slot = board.At(row, column);
+        const Building* piece = slot ? slot->Building.Get() : nullptr;
+        return piece != nullptr && piece->Warning;
+    });
+}
+
+std::optional<Json> SelectedKey() {
+    const SlotGrid* board = Board();
+    if (!board) {
+        return std::nullopt;
+    }
+    for (int row = 0; row < board->Size(); ++row) {
+        for (int column = 0; column < board->Size(); ++column) {
+            if (const Slot* slot = board->At(row, column); slot && slot->Selected()) {
+                return Json{row, column};
+            }
+        }
+    }
+    return Json(nullptr);
+}
+
+std::optional<Json> PaletteKey() {
+    const PlaceMgr* palette = Find<PlaceMgr>();
+    const engine::Transform* root = palette ? palette->_wrapperRoot.Get() : nullptr;
+    if (!root) {
+        return std::nullopt;
+    }
+    return Json(root->GetGameObject()->ActiveInHierarchy());
+}
+
+std::optional<Json> WindowsKey() {
+    const WindowManager* manager = Find<WindowManager>();
+    if (!manager) {
+        return std::nullopt;
+    }
+    return Json(OpenWindowNames(*manager));
+}
+
+std::optional<Json> PrefsKeyValues() {
+    Json cities = Json::object();
+    const GameDataManager* data = Find<GameDataManager>();
+    const int unlocked = PlayerPrefs::GetInt(GameDataManager::UnLockedStageKey, 0);
+    // Cities are stored for solved stages only, all below the unlock frontier; a table may hold more.
+    const int stages = std::max(data ? data->StageCount() : 0, unlocked + 1);
+    for (int stage = 0; stage < stages; ++stage) {
+        const std::string key = std::to_string(stage);
+        if (PlayerPrefs::HasKey(key)) {
+            cities[key] = PlayerPrefs::GetString(key);
+        }
+    }
+    // The values the game reads, its defaults where nothing is stored yet.
+    return Json{{"PlayingStage", PlayerPrefs::GetInt(GameDataManager::PlayingStageKey, 0)},
+                {"UnLockedStage", unlocked},
+                {"first", PlayerPrefs::GetInt(GameDataManager::FirstKey, 0)},
+                {"volume", PlayerPrefs::GetFloat(PrefsKey::volume, 1.0f)},
+                {"vibrate", PlayerPrefs::GetInt(PrefsKey::vibrate, 1)},
+                {"cities", std::move(cities)}};
+}
+
+} // namespace
+
+std::vector<std::string> OpenWindowNames(const WindowManager& manager) {
+    std::vector<std::string> names;
+    for (const WindowBase* window : engine::FindObjectsOfType<WindowBase>(true)) {
+        if (manager.FindWindow(window->Name) == window && manager.IsWindowOpen(window->Name)) {
+            names.push_back(window->Name);
+        }
+    }
+    return names;
+}
+
+void AddGameStateKeys(engine::automation::StateReport& state) {
+    state.Add("stage", StageKey);
+    state.Add("board", BoardKey);
+    state.Add("warnings", WarningsKey);
+    state.Add("selected", SelectedKey);
+    state.Add("windows", WindowsKey);
+    state.Add("palette", PaletteKey);
+    state.Add("prefs", PrefsKeyValues);
+}
+
+} // namespace skyline

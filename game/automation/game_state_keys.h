@@ -1,0 +1,19 @@
+// The game's keys of the automation driver's state report: the stage, the board with its warnings
+// and selection, the palette, the open windows and the stored progress. Each key reads the
+// components of the loaded scenes and is left out where it does not apply (no board in the lobby).
+#pragma once
+
+#include "engine/automation/state_report.h"
+#include "game/ui/window_manager.h"
+
+#include <string>
+#include <vector>
+
+namespace skyline {
+
+void AddGameStateKeys(engine::automation::StateReport& state);
+
+// The listed windows that are open, in the order they were loaded.
+[[nodiscard]] std::vector<std::string> OpenWindowNames(const WindowManager& manager);
+
+} // namespace skyline
