@@ -192,8 +192,13 @@ struct PlayScene : SoundsFirst, testing_support::DataManagerWorld, BoardTemplate
 
         engine::GameObject* canvas = s.CreateGameObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
+        // The HUD covers the screen; the palette lies along its bottom edge, below the board, since
+        // a tap on a button reaches whatever piece lies under it as well.
         hud = s.CreateGameObject("HUD", canvas->GetTransform());
-        engine::RequireRectTransform(*hud);
+        engine::RectTransform* hudRect = engine::RequireRectTransform(*hud);
+        hudRect->SetAnchorMin({0, 0});
+        hudRect->SetAnchorMax({1, 1});
+        hudRect->SetSizeDelta({0, 0});
         engine::GameObject* paletteObject = s.CreateGameObject("Palette", hud->GetTransform());
         auto* row = paletteObject->AddComponent<engine::HorizontalLayoutGroup>();
         row->SetSpacing(20);
