@@ -65,7 +65,8 @@ TEST_F(Victory, EffectAndHitAtOneAndAHalfCityAtThreeAndAHalfWindowAndRibbonAtFou
     const double solved = engine::Time::GameTime();
     Solve();
     world.StepSeconds(4.2);
-    EXPECT_FALSE(director->IsCityBuilt() && Window(WindowName::WinSettleWindow));
+    EXPECT_TRUE(director->IsCityBuilt());
+    EXPECT_EQ(Window(WindowName::WinSettleWindow), nullptr);
     world.StepSeconds(0.5);
 
     ASSERT_TRUE(effect->ActiveSelf());
@@ -76,7 +77,6 @@ TEST_F(Victory, EffectAndHitAtOneAndAHalfCityAtThreeAndAHalfWindowAndRibbonAtFou
     EXPECT_NEAR(SoundAt("Ribbon") - solved, 4.39, Frame);
     ASSERT_NE(Window(WindowName::WinSettleWindow), nullptr);
     EXPECT_NEAR(Window(WindowName::WinSettleWindow)->openedAt - solved, 4.39, Frame);
-    EXPECT_TRUE(director->IsCityBuilt());
 }
 
 TEST_F(Victory, AThreeByThreeCityIsStoredRowByRowAndTheNextStageUnlockedOnce) {
