@@ -201,15 +201,20 @@ TEST_F(DirectorMoves, ForceWinFillsEveryCellWithThreeAndRecoversThoughTheRulesAr
     Enter(1);
     Play(*this, "p1 t00 t11");
     world.Step();
-    ASSERT_NE(
-        std::find(overlay.Drawn().begin(), overlay.Drawn().end(),
-                  engine::HeadlessOverlay::Item{engine::HeadlessOverlay::Item::Kind::Button, "Force win"}),
-        overlay.Drawn().end());
+    const engine::HeadlessOverlay::Item button{engine::HeadlessOverlay::Item::Kind::Button, "Force win"};
+    const auto drawsButton = [&] {
+        return std::find(overlay.Drawn().begin(), overlay.Drawn().end(), button) != overlay.Drawn().end();
+    };
+    ASSERT_TRUE(drawsButton());
     overlay.PressButton("Force win");
     world.Step();
     EXPECT_EQ(BoardText(*this), "333/333/333");
     EXPECT_EQ(SelectedText(*this), "");
     EXPECT_TRUE(drager->IsRecovering());
+
+    world.StepSeconds(3.6);
+    ASSERT_TRUE(director->IsCityBuilt());
+    EXPECT_FALSE(drawsButton()) << "a forced board would raise plain blocks through the city";
 }
 
 TEST_F(DirectorSetUp, ShowsTheStageNumberFromOneAndTheSkyColour) {
