@@ -1,7 +1,7 @@
 // The puzzle's rules, judged on any square grid of cells: no height twice in a line (with warning
 // marks on the offenders), every line a full set of 1..N, and the side clues.
 //
-// Entry points: CheckUniqueOnLine, CheckCurrentOnLine and CheckResult below. The director's board
+// Entry points: CheckUniqueOnLine, CheckCurrentOnLine, CheckClues and CheckResult below. The director's board
 // (SlotGrid) is itself a RuleGrid, so the play scene's checks can judge its slots as they stand;
 // plain height grids (HeightGrid) serve tests and tools.
 //
@@ -122,16 +122,10 @@ template <RuleGrid G> bool CheckCurrentOnLine(const G& grid, const cfg::Stage& s
     return true;
 }
 
-// True when the board is solved: unique lines (marks refreshed on every call), full lines, and every
-// non-zero clue of every record met. Records are tested in list order; a record of an unknown side
-// is skipped, and entries beyond N are not tested.
-template <RuleGrid G> bool CheckResult(G& grid, const cfg::Stage& stage) {
-    if (!CheckUniqueOnLine(grid, stage)) {
-        return false;
-    }
-    if (!CheckCurrentOnLine(grid, stage)) {
-        return false;
-    }
+// True when every non-zero clue of every record is met; an empty cell on a clue's line fails it.
+// Records are tested in list order; a record of an unknown side is skipped, and entries beyond N
+// are not tested.
+template <RuleGrid G> bool CheckClues(const G& grid, const cfg::Stage& stage) {
     const int n = BoardSize(stage);
     std::vector<int> line(static_cast<size_t>(std::max(n, 0)));
     for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
@@ -155,6 +149,12 @@ template <RuleGrid G> bool CheckResult(G& grid, const cfg::Stage& stage) {
         }
     }
     return true;
+}
+
+// True when the board is solved: unique lines (marks refreshed on every call), full lines, and every
+// clue met.
+template <RuleGrid G> bool CheckResult(G& grid, const cfg::Stage& stage) {
+    return CheckUniqueOnLine(grid, stage) && CheckCurrentOnLine(grid, stage) && CheckClues(grid, stage);
 }
 
 } // namespace skyline::rules

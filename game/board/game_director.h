@@ -1,31 +1,57 @@
-// The component that runs the play scene. Board construction (game_director_board.cpp) builds the
-// board of a stage: the N x N slots centred on the board root, each holding the empty piece; the
-// foundation and camera field of view for boards of that size; and a clue sign beside the board for
-// every non-zero clue.
+// The component that runs the play scene "Game". Before the first frame it sets up the playing
+// stage: the pools of pieces, the board with its clue signs, the stage number, the sky colour, its
+// listeners and the help window on a first play. During play it turns taps on pieces and palette
+// clicks into moves, keeps the warning marks up to date and checks the board after every placement;
+// a solved board is turned back to rest, and the end of that starts the victory: the plain blocks
+// become a stored city and the win window leads to the next stage.
+//
+// A move works in either order. Height first: a palette click chooses a height, a tap on a piece
+// puts it there. Slot first: a tap selects a slot (it waits, locked, for a height), a palette click
+// fills it. With no height chosen, a tap on a warned building removes it.
 //
 // Board frame: row index along +x of the board root, column index along +z; East is +x, North +z.
-// The set-up calls AutoFixLayout(CreateSlots(stage)), then CreatInfoBoard(stage), once the shared
-// pool manager holds a Building0 pool.
+// Board construction lives in game_director_board.cpp, the moves in game_director_moves.cpp and
+// the victory in game_director_victory.cpp.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/sequence.h"
 #include "engine/core/transform.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/audio/audio_mgr.h"
+#include "game/board/building_cell.h"
 #include "game/board/slot_grid.h"
+#include "game/camera/point_drag_rotate_object.h"
 #include "game/data/cfg/stage.h"
+
+#include <memory>
+#include <vector>
 
 namespace skyline {
 
 class GameDirector : public engine::Component {
 public:
     // Set by the scene builder.
+    engine::Ref<PointDragRotateObject> _drager;         // turns the board; its recovery ends in the victory
     engine::Ref<engine::Camera> _camera;                // views the board; its field of view follows the size
     engine::Ref<engine::Transform> _slotRoot;           // board root: parent of the slots and the foundation
     engine::Ref<engine::GameObject> _soltTemplate;      // one slot, with Slot on its root
     float _slotWidth = 1.0f;                            // between neighbouring slot centres, in root units
+    std::vector<BuildingCell> _buildingTemplates;       // one per height 0..N: pool, piece template, height
+    engine::Ref<engine::GameObject> _buildEffect;       // switched on when the victory starts
     engine::Ref<engine::GameObject> _infoBoardTemplate; // one clue sign, with InfoBoard on its root
+    engine::Ref<engine::GameObject> _baseUI;            // the HUD, hidden once the city stands
+    engine::Ref<engine::Text> _stageText;               // "Level n"
+    engine::Ref<engine::Button> _clearBtn;              // empties the board
+    engine::Ref<engine::Camera> _skyCamera;             // its background is the stage's sky
+
+    // --- board construction ---------------------------------------------------------------------
 
     // Builds the grid, each slot holding the empty piece, and returns N.
     int CreateSlots(const cfg::Stage& stage);
@@ -38,12 +64,74 @@ public:
     // One sign per non-zero clue, on the first slot a viewer on that side meets along the clue's line.
     void CreatInfoBoard(const cfg::Stage& stage);
 
+    // --- moves ----------------------------------------------------------------------------------
+
+    // Drag recovery, taps, palette clicks and the clear button, each added once per call.
+    void RegisterListensers();
+    // A tap's hit: counts only on a collider tagged "Building".
+    void OnBuildingClick(const engine::RaycastHit& hit);
+    void OnPlaceClick(int heightLevel);
+    // Empties every slot; the chosen height and the lock stay as they were, and nothing is checked.
+    void OnClearBtnClick();
+    // Fills the board with height 3 and starts the recovery without any check: a debug shortcut to
+    // the victory, on the debug overlay as "Force win" until the city stands.
+    void ForceWin();
+
+    // --- victory --------------------------------------------------------------------------------
+
+    // The end of the board's recovery: starts IPopSettleWindow, unless a victory is already under
+    // way or the city stands (a board solved twice during the wait would build two cities).
+    void OnDragerBack();
+    // Effect and "Hit"; 2 s; StartBuild; 0.89 s; "Ribbon" and the win window, whose close action
+    // moves on to the next stage (the first after the last) and reloads the play scene.
+    engine::Sequence IPopSettleWindow();
+    // Every plain block becomes a detailed building of its height, picked at random from
+    // "Prefabs/Building/{Theme}/{h}/"; the city is stored row by row, the HUD hides and
+    // OnCreateCityComplete is raised.
+    void StartBuild();
+
+    // --- state ----------------------------------------------------------------------------------
+
     [[nodiscard]] const SlotGrid& Slots() const { return _slots; }
+    // The chosen height; -1 for none.
+    [[nodiscard]] int SelectedLevel() const { return _selectedLevel; }
+    // A slot was selected by a tap and waits for a height from the palette.
+    [[nodiscard]] bool IsSlotLock() const { return _IsSlotLock; }
+    [[nodiscard]] bool IsCityBuilt() const { return _cityBuilt; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
+protected:
+    void Start() override;
+    void OnGUI() override;
+
 private:
+    // The record the board is checked against, fetched afresh each time: a reloaded table may have
+    // replaced the one seen at set-up. Null while no table is loaded.
+    [[nodiscard]] const cfg::Stage* PlayingStage() const;
+    // The set-up's sky: "#" + SkyColor as an HTML colour; one that does not parse keeps the
+    // camera's background, with a warning.
+    void ApplySkyColor(const cfg::Stage& stage);
+
+    // The first entry of that height, or the all-zero record that places the empty piece.
+    [[nodiscard]] BuildingCell FindBuildingCell(int level) const;
+    // Puts height `level` into the slot when it is selected.
+    void PlaceLevel(Slot& slot, int level);
+    void ForceEverySlot(PoolType type, int level);
+    void StartRecovery();
+    static void PlayShortSound(AudioMgr::SoundIndex sound);
+
+    // The rules on `_slots`; each check is false without a playing stage.
+    bool CheckUniqueOnLine(const cfg::Stage& stage);
+    [[nodiscard]] bool CheckCurrentOnLine(const cfg::Stage& stage) const;
+    bool CheckResult();
+
     SlotGrid _slots;
+    bool _IsSlotLock = false;
+    int _selectedLevel = -1;
+    std::vector<std::shared_ptr<engine::Material>> _prebuildingMaterials; // entry h-1 colours height h
+    engine::SequenceHandle _victory;
+    bool _cityBuilt = false;
 };
 
 } // namespace skyline

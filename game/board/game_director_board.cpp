@@ -96,12 +96,4 @@ void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
     }
 }
 
-void GameDirector::Fields(engine::FieldVisitor& visit) {
-    visit("_camera", _camera);
-    visit("_slotRoot", _slotRoot);
-    visit("_soltTemplate", _soltTemplate);
-    visit("_slotWidth", _slotWidth);
-    visit("_infoBoardTemplate", _infoBoardTemplate);
-}
-
 } // namespace skyline

@@ -36,7 +36,8 @@ void PlaceMgr::Start() {
     const int stageIndex = data->StageIndex();
     const cfg::Stage* stage = data->GetStageConfig(stageIndex);
     if (!stage) {
-        return; // the data manager has said why
+        engine::LogError("PlaceMgr: no stage table is loaded; the palette has no buttons");
+        return;
     }
     if (stage->DrectionTips().empty()) {
         engine::LogError("关卡" + std::to_string(stageIndex) + "的条件配置为空");

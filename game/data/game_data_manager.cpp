@@ -134,9 +134,18 @@ void GameDataManager::Start() {
 }
 
 void GameDataManager::OnDisable() {
-    // Deactivation stops the load's sequence for good; say so rather than leave callers waiting.
-    if (_tableState == StageTableState::Loading) {
+    // Deactivating the object stops the load's sequence for good (before this hook runs); say so
+    // rather than leave callers waiting. Disabling only the component stops nothing: the load goes
+    // on and ends as it really ends.
+    if (_tableState == StageTableState::Loading && !_tableLoad.IsRunning()) {
         FailTableLoad("the data manager was switched off before the file arrived");
+    }
+}
+
+void GameDataManager::OnDestroy() {
+    // Destruction stops the sequence right after this hook.
+    if (_tableState == StageTableState::Loading) {
+        FailTableLoad("the data manager was destroyed before the file arrived");
     }
 }
 

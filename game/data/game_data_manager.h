@@ -107,6 +107,7 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void LoadJsonData();

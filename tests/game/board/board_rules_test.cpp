@@ -20,15 +20,11 @@ cfg::Stage StageOf(std::vector<DrectionTip> tips) {
     return cfg::Stage(1, "T", "N", "FFFFFF", std::move(tips));
 }
 
-cfg::Stage NoClues(int n) {
-    return StageOf({DrectionTip(DirectionType::South, std::vector<int32_t>(n, 0))});
-}
+cfg::Stage NoClues(int n) { return StageOf({DrectionTip(DirectionType::South, std::vector<int32_t>(n, 0))}); }
 
 // A 4 x 4 solution whose four clue lists all differ, read by hand from the board:
 // East [2,3,1,2], South [4,2,1,2], West [1,2,2,3], North [2,4,2,1].
-HeightGrid Solved() {
-    return HeightGrid{{1, 2, 3, 4}, {3, 4, 1, 2}, {4, 3, 2, 1}, {2, 1, 4, 3}};
-}
+HeightGrid Solved() { return HeightGrid{{1, 2, 3, 4}, {3, 4, 1, 2}, {4, 3, 2, 1}, {2, 1, 4, 3}}; }
 
 std::string Marks(const HeightGrid& grid) {
     std::string marks;

@@ -26,26 +26,23 @@ namespace board_testing {
 // How far a clue sign's face stands off its slot's centre, on the template's South (-z) side.
 constexpr float SignOffset = 0.8f;
 
-struct BoardWorld {
-    engine::HeadlessWorld world;
+// The stand-in templates alone, for a fixture that brings its own world (made before these).
+struct BoardTemplates {
     engine::Scene store{"templates", false};
     std::shared_ptr<engine::Material> templateMaterial = engine::Material::Create("template");
     std::array<engine::GameObject*, 6> pieces{};
     engine::GameObject* slotTemplate = MakeSlotTemplate();
     engine::GameObject* signTemplate = MakeSignTemplate();
 
-    // Pools for heights 0..maxLevel, each from its own piece.
-    explicit BoardWorld(int maxLevel = 5) {
+    BoardTemplates() {
         for (int level = 0; level < static_cast<int>(pieces.size()); ++level) {
             pieces[static_cast<size_t>(level)] = MakePieceTemplate(level);
         }
-        skyline::GameMgr::objectPoolMgr.Clear();
-        for (int level = 0; level <= maxLevel; ++level) {
-            skyline::GameMgr::objectPoolMgr.CreatePool(static_cast<skyline::PoolType>(level),
-                                                       pieces[static_cast<size_t>(level)]);
-        }
     }
-    ~BoardWorld() { skyline::GameMgr::objectPoolMgr.Clear(); }
+    // The shared pools outlive every world; none may point at these templates afterwards.
+    ~BoardTemplates() { skyline::GameMgr::objectPoolMgr.Clear(); }
+    BoardTemplates(const BoardTemplates&) = delete;
+    BoardTemplates& operator=(const BoardTemplates&) = delete;
 
     // Root: Building, a unit box collider standing on the ground, tag "Building"; children: the
     // arrow (hidden) and, for blocks, the normal and warning models and a renderer on the root.
@@ -82,6 +79,21 @@ struct BoardWorld {
         face->GetTransform()->SetLocalPosition({0, 0.1f, -SignOffset});
         sign->_text = face->AddComponent<engine::TextMesh>();
         return root;
+    }
+};
+
+struct WorldFirst {
+    engine::HeadlessWorld world;
+};
+
+struct BoardWorld : WorldFirst, BoardTemplates {
+    // Pools for heights 0..maxLevel, each from its own piece.
+    explicit BoardWorld(int maxLevel = 5) {
+        skyline::GameMgr::objectPoolMgr.Clear();
+        for (int level = 0; level <= maxLevel; ++level) {
+            skyline::GameMgr::objectPoolMgr.CreatePool(static_cast<skyline::PoolType>(level),
+                                                       pieces[static_cast<size_t>(level)]);
+        }
     }
 
     skyline::Slot* MakeSlot(glm::vec3 position = {0, 0, 0}) {

@@ -60,12 +60,8 @@ struct PaletteTest : testing_support::DataManagerWorld {
     std::vector<int> placeClicks;
     std::vector<int> highlightedAtClick;
 
-    // Boots with the table, then enters a play scene holding the palette and runs its set-up.
-    void Enter(int stage, int pictures) {
-        WriteTable(Table);
-        engine::PlayerPrefs::SetInt("PlayingStage", stage);
-        ASSERT_EQ(Boot()->TableState(), skyline::StageTableState::Loaded);
-        RegisterPictures(pictures);
+    // A play scene holding the palette, whose set-up runs at the next frame.
+    void LoadPaletteScene() {
         engine::GameObject* button = MakeButtonTemplate();
         scenes.RegisterScene("Palette", [this, button](engine::Scene& s) {
             s.CreateGameObject("GameMgr")->AddComponent<GameMgr>();
@@ -75,6 +71,15 @@ struct PaletteTest : testing_support::DataManagerWorld {
             manager->_wrapperRoot = palette->GetTransform();
         });
         scenes.LoadSceneNow("Palette");
+    }
+
+    // Boots with the table, then enters a play scene holding the palette and runs its set-up.
+    void Enter(int stage, int pictures) {
+        WriteTable(Table);
+        engine::PlayerPrefs::SetInt("PlayingStage", stage);
+        ASSERT_EQ(Boot()->TableState(), skyline::StageTableState::Loaded);
+        RegisterPictures(pictures);
+        LoadPaletteScene();
         GameMgr::Instance()->OnPlaceClickEvent.Add([this](int height) {
             placeClicks.push_back(height);
             highlightedAtClick.push_back(Highlighted());
@@ -172,3 +177,13 @@ TEST_F(PaletteTest, TooFewPicturesLeaveTheLastButtonsBlankWithOneWarning) {
 }
 
 } // namespace
+
+TEST_F(PaletteTest, WithoutAStageTableThePaletteSaysSoOnceAndHasNoButtons) {
+    LoadPaletteScene();
+    engine::ScopedQuietLog quiet;
+    engine::LogCapture log;
+    world.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "no stage table is loaded"), 1);
+    EXPECT_TRUE(Buttons().empty());
+}

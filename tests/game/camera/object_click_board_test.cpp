@@ -19,6 +19,7 @@ TEST(ObjectClickMgr, ATapOnABuiltBoardHitsThePieceOfTheSlotUnderThePointer) {
     engine::GameObject* root = engine::CreateGameObject("SlotRoot");
     root->GetTransform()->SetLocalEulerAngles({0, 20, 0}); // turned a little by a drag
     auto* director = engine::CreateGameObject("GameDirector")->AddComponent<GameDirector>();
+    director->SetEnabled(false); // builds the board only: no stage set-up at the first frame
     director->_slotRoot = root->GetTransform();
     director->_soltTemplate = w.slotTemplate;
     director->_slotWidth = 1.1f;

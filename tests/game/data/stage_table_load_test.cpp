@@ -129,6 +129,34 @@ TEST_F(StageTableLoad, AManagerSwitchedOffMidLoadReportsTheLoadAsFailed) {
     EXPECT_EQ(manager->TableState(), StageTableState::Loaded);
 }
 
+TEST_F(StageTableLoad, AManagerWhoseComponentAloneIsSwitchedOffMidLoadStillLoadsAndReportsNoFailure) {
+    WriteTable(TableJson(2));
+    scenes.LoadSceneNow("Boot");
+    world.Step();
+    GameDataManager* manager = GameDataManager::Instance();
+    ASSERT_EQ(manager->TableState(), StageTableState::Loading);
+    engine::LogCapture log;
+    manager->SetEnabled(false);
+    EXPECT_EQ(manager->TableState(), StageTableState::Loading);
+    world.StepFrames(2);
+    EXPECT_EQ(manager->TableState(), StageTableState::Loaded);
+    EXPECT_EQ(manager->TableError(), "");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(StageTableLoad, AManagerDestroyedMidLoadReportsTheLoadAsFailedOnce) {
+    WriteTable(TableJson(2));
+    scenes.LoadSceneNow("Boot");
+    world.Step();
+    ASSERT_EQ(GameDataManager::Instance()->TableState(), StageTableState::Loading);
+    engine::LogCapture log;
+    engine::ScopedQuietLog quiet;
+    engine::DestroyImmediate(GameDataManager::Instance()->GetGameObject());
+    world.StepFrames(2);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "destroyed before the file arrived"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
 TEST_F(StageTableLoad, AManagerMadeOnDemandHasNoLayoutAndLoadsAtItsOwnFirstFrame) {
     WriteTable(TableJson(2));
     layout = {{4, nullptr, 60.0f}};

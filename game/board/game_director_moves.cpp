@@ -1,0 +1,140 @@
+// Moves on the board: taps on pieces, palette clicks, the clear button and the forced win, and the
+// rule checks that follow them.
+//
+// The move state is the chosen height (_selectedLevel, -1 for none), the lock (_IsSlotLock: a tap
+// selected a slot that waits for a palette click) and which slot, if any, is selected. Every
+// accepted tap sets or clears the selection of every slot, so at most one is ever selected.
+#include "game/board/game_director.h"
+
+#include "game/board/board_rules.h"
+#include "game/board/building.h"
+#include "game/board/place_mgr.h"
+
+#include <algorithm>
+
+namespace skyline {
+
+void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
+    // The foundation and the clue signs are hit too; they are no piece.
+    const engine::GameObject* tapped = hit.GetGameObject();
+    if (!tapped || !tapped->CompareTag(Building::Tag)) {
+        return;
+    }
+    for (int row = 0; row < _slots.Size(); ++row) {
+        for (int column = 0; column < _slots.Size(); ++column) {
+            Slot* slot = _slots.At(row, column);
+            if (!slot || !slot->TryLockSlot(hit)) {
+                continue;
+            }
+            if (_selectedLevel < 0) {
+                if (slot->Building && slot->Building->Warning) {
+                    slot->TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
+                    if (const cfg::Stage* stage = PlayingStage()) {
+                        CheckUniqueOnLine(*stage);
+                    }
+                } else {
+                    _IsSlotLock = true;
+                    if (const int level = slot->GetBuildingLevel(); level > 0) {
+                        _selectedLevel = level;
+                    }
+                }
+            } else {
+                if (FindBuildingCell(_selectedLevel).Level >= 1) {
+                    PlayShortSound(AudioMgr::SoundIndex::Drag);
+                }
+                PlaceLevel(*slot, _selectedLevel);
+                _selectedLevel = -1;
+                if (CheckResult()) {
+                    StartRecovery();
+                }
+            }
+            PlaceMgr::Instance()->Refresh(_selectedLevel);
+        }
+    }
+}
+
+void GameDirector::OnPlaceClick(int heightLevel) {
+    if (!_IsSlotLock) {
+        _selectedLevel = heightLevel;
+        return;
+    }
+    for (int row = 0; row < _slots.Size(); ++row) {
+        for (int column = 0; column < _slots.Size(); ++column) {
+            if (Slot* slot = _slots.At(row, column)) {
+                PlaceLevel(*slot, heightLevel);
+            }
+        }
+    }
+    if (PointDragRotateObject* drager = _drager.Get()) {
+        drager->SetEnabled(true);
+    }
+    _IsSlotLock = false;
+    _selectedLevel = -1;
+    PlaceMgr::Instance()->Refresh(-1);
+    if (heightLevel > 0) {
+        PlayShortSound(AudioMgr::SoundIndex::Drag);
+    }
+    if (CheckResult()) {
+        StartRecovery();
+    }
+}
+
+void GameDirector::OnClearBtnClick() { ForceEverySlot(PoolType::Building0, 0); }
+
+void GameDirector::ForceWin() {
+    ForceEverySlot(PoolType::Building3, 3);
+    StartRecovery();
+}
+
+BuildingCell GameDirector::FindBuildingCell(int level) const {
+    const auto found = std::find_if(_buildingTemplates.begin(), _buildingTemplates.end(),
+                                    [level](const BuildingCell& entry) { return entry.Level == level; });
+    return found == _buildingTemplates.end() ? BuildingCell{} : *found;
+}
+
+void GameDirector::PlaceLevel(Slot& slot, int level) {
+    const BuildingCell entry = FindBuildingCell(level);
+    std::shared_ptr<engine::Material> material;
+    if (entry.Level >= 1 && entry.Level <= static_cast<int>(_prebuildingMaterials.size())) {
+        material = _prebuildingMaterials[static_cast<std::size_t>(entry.Level - 1)];
+    }
+    slot.TryRefreshSlot(entry.Type, entry.Level, false, std::move(material));
+}
+
+void GameDirector::ForceEverySlot(PoolType type, int level) {
+    for (int row = 0; row < _slots.Size(); ++row) {
+        for (int column = 0; column < _slots.Size(); ++column) {
+            if (Slot* slot = _slots.At(row, column)) {
+                slot->TryRefreshSlot(type, level, true, nullptr);
+            }
+        }
+    }
+}
+
+void GameDirector::StartRecovery() {
+    if (PointDragRotateObject* drager = _drager.Get()) {
+        drager->Recovery();
+    }
+}
+
+void GameDirector::PlayShortSound(AudioMgr::SoundIndex sound) {
+    if (AudioMgr* audio = AudioMgr::Intance.Get()) {
+        audio->Play(sound, AudioMgr::SoundType::ShortAudio);
+    }
+}
+
+bool GameDirector::CheckUniqueOnLine(const cfg::Stage& stage) {
+    return rules::CheckUniqueOnLine(_slots, stage);
+}
+
+bool GameDirector::CheckCurrentOnLine(const cfg::Stage& stage) const {
+    return rules::CheckCurrentOnLine(_slots, stage);
+}
+
+bool GameDirector::CheckResult() {
+    const cfg::Stage* stage = PlayingStage();
+    return stage && CheckUniqueOnLine(*stage) && CheckCurrentOnLine(*stage) &&
+           rules::CheckClues(_slots, *stage);
+}
+
+} // namespace skyline
