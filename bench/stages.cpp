@@ -26,7 +26,7 @@ std::string ShippedTableText() {
 std::vector<Puzzle> ShippedPuzzles() {
     std::vector<Puzzle> puzzles;
     for (const stages::TableEntry& entry : stages::ReadTable(ShippedTableText()).stages) {
-        puzzles.push_back(*stages::ReadShape(entry.stage).puzzle);
+        puzzles.push_back(*stages::ReadShape(entry).puzzle);
     }
     return puzzles;
 }

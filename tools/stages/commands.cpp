@@ -7,13 +7,19 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: skyline-stages COMMAND ...\n"
-    "  check FILE [--max-size N] [--json]    every problem of a stage table (exit 1 if any)\n"
-    "  solve FILE [--stage I] [--json]       each stage's solution, or why there is none or more\n"
-    "  grade FILE [--stage I] [--json]       the hardest deduction each stage needs, and its clues\n"
+    "  check FILE [--max-size N] [--nodes K] [--json]\n"
+    "                                        every problem of a stage table (exit 1 if any)\n"
+    "  solve FILE [--stage I] [--nodes K] [--json]\n"
+    "                                        each stage's solution, or why there is none or more\n"
+    "  grade FILE [--stage I] [--nodes K] [--json]\n"
+    "                                        the hardest deduction each stage needs, and its clues\n"
     "  generate --size N --count K --difficulty D --seed S\n"
-    "           [--first-id I] [--theme T] [--sky HEX] [--json]\n"
+    "           [--first-id I] [--theme T] [--sky HEX] [--budget SECONDS] [--json]\n"
     "                                        new uniquely solvable stages, as table records\n"
-    "grades: 1 bounds, 2 singles, 3 orderings, 4 crossing, 5 guess; sizes 1 to 9\n";
+    "grades: 1 bounds, 2 singles, 3 orderings, 4 crossing, 5 guess; sizes 1 to 9\n"
+    "--nodes: the solver's search budget per stage (default 200000); a stage beyond it is\n"
+    "         reported as too hard to decide within the budget\n"
+    "--budget: seconds each generated stage may take (default 10)\n";
 
 } // namespace
 
