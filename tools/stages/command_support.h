@@ -18,6 +18,9 @@ inline constexpr int kExitClean = 0;
 inline constexpr int kExitProblems = 1;
 inline constexpr int kExitUsage = 2;
 
+// How long generate searches for each stage unless told otherwise.
+inline constexpr int kDefaultGenerateSeconds = 10;
+
 int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err);

@@ -22,7 +22,7 @@ struct Request {
     std::string theme;
     std::string sky;
     // Seconds each stage's search may take.
-    double budget = 10;
+    double budget = kDefaultGenerateSeconds;
 };
 
 // A number of seconds, fractions allowed, above 0 and at most a day.

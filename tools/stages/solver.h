@@ -31,9 +31,9 @@ struct SolveResult {
 // every cell; none when it meets a contradiction.
 [[nodiscard]] std::optional<Candidates> Propagate(const Puzzle& puzzle);
 
-// Enough for every stage the generator makes and most hand-made 9 x 9 ones, and a few seconds of
-// work at most.
-inline constexpr std::int64_t kDefaultNodeBudget = 200'000;
+// A few seconds of work at 9 x 9 (some 25,000 nodes a second): enough for every stage the
+// generator makes and for all but the rarest 9 x 9 stages with a random share of clues.
+inline constexpr std::int64_t kDefaultNodeBudget = 100'000;
 
 // What the tool says of a stage whose search ran out of budget before it was decided.
 inline constexpr const char* kTooHardToDecide = "too hard to decide within the budget";
