@@ -27,6 +27,8 @@ bool Acceptable(const Puzzle& puzzle, Grade grade) {
 // From this size up most random squares are not even determined by all of their clues.
 constexpr int kSettleFrom = 7;
 
+// Orders of taking away tried on one board before the next is drawn: a random order ends on
+// one grade or another, and a fresh board costs more than another order, far more once settled.
 constexpr int kOrdersPerSettledBoard = 8;
 constexpr int kOrdersPerBoard = 4;
 
@@ -73,6 +75,19 @@ void TakeAwaySpare(Puzzle& puzzle, Grade grade, const Pieces& pieces, std::vecto
     }
 }
 
+// A square that did not settle is often close, and settling it on from there beats a fresh
+// one; more rounds than these mostly lengthen the longest searches at 9 x 9.
+constexpr int kSettlingRounds = 3;
+
+bool Settle(Grid& square, int size, Rng& rng, std::chrono::steady_clock::time_point deadline) {
+    for (int round = 0; round < kSettlingRounds; ++round) {
+        if (SettleSquare(square, size, rng, deadline)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // What each size offers per grade, bounds first: 'c' boards on clues alone, 'g' boards only
@@ -113,7 +128,7 @@ Generation GenerateStage(int size, Grade grade, Rng& rng, const GenerationLimits
             TakeAwaySpare(puzzle, grade, pieces, size <= kMixedUpTo ? everything : cells, rng);
         } else if (!Acceptable(puzzle, grade)) {
             // Small boards are cheaper drawn afresh than settled.
-            if (size < kSettleFrom || !SettleSquare(solution, size, rng, limits.deadline)) {
+            if (size < kSettleFrom || !Settle(solution, size, rng, limits.deadline)) {
                 continue;
             }
             puzzle = CluesOf(solution, size);
@@ -121,8 +136,6 @@ Generation GenerateStage(int size, Grade grade, Rng& rng, const GenerationLimits
                 continue;
             }
         }
-        // Orders of taking away end on different grades, so a board that cost settling is
-        // given several before it is dropped.
         const int orders = size >= kSettleFrom && !givens ? kOrdersPerSettledBoard : kOrdersPerBoard;
         for (int order = 0; order < orders; ++order) {
             if (order > 0 && std::chrono::steady_clock::now() >= limits.deadline) {

@@ -63,7 +63,7 @@ int OpenAfterPropagation(const Puzzle& puzzle) {
 // Tuned on 9 x 9 boards: vagueness alone falls fast but flattens out far from a settled board;
 // the open count alone gives no slope to follow from a random square. The mix, with worse
 // steps taken now and then (simulated annealing), settles a 9 x 9 within the budget about half
-// of the time, so a caller that gives up and starts over settles one in a second or so.
+// of the time; a caller settles on from where a round left off.
 constexpr int kVaguenessSteps = 5000;
 constexpr int kAnnealSteps = 1000;
 constexpr double kVaguenessWeight = 5.0;
