@@ -32,8 +32,8 @@ constexpr int kSettleFrom = 7;
 constexpr int kOrdersPerSettledBoard = 8;
 constexpr int kOrdersPerBoard = 4;
 
-// Up to this size a board with givens loses its clues and givens in one mixed order: taking the
-// givens first ends on boards too easy for the grade asked, where it needs givens at all.
+// Up to this size a board that needs givens loses clues and givens in one mixed order: taking
+// all spare givens first there ends on boards too easy for the grade asked.
 constexpr int kMixedUpTo = 3;
 
 // A clue or a given: pieces 0 .. 4 size - 1 are the clues, side by side, then the cells.
@@ -88,8 +88,6 @@ bool Settle(Grid& square, int size, Rng& rng, std::chrono::steady_clock::time_po
     return false;
 }
 
-} // namespace
-
 // What each size offers per grade, bounds first: 'c' boards on clues alone, 'g' boards only
 // with givens, '-' none at all. Sizes 1 to 3 are settled by grading every clue set and given
 // set of every square: a 1 x 1 or 2 x 2 board falls to bounds, and no 3 x 3 board needs a
@@ -100,6 +98,8 @@ constexpr std::array<std::string_view, kMaxSize + 1> kMakeup = {
 };
 
 char MakeupOf(int size, Grade grade) { return kMakeup[size][static_cast<int>(grade) - 1]; }
+
+} // namespace
 
 bool NeedsGivens(int size, Grade grade) {
     return size >= 1 && size <= kMaxSize && MakeupOf(size, grade) == 'g';
