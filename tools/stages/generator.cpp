@@ -59,9 +59,27 @@ private:
     int _size;
 };
 
-// Takes away each piece the stage can spare, in random order.
-void TakeAwaySpare(Puzzle& puzzle, Grade grade, const Pieces& pieces, std::vector<int>& order, Rng& rng) {
+// On small boards the strong clues (1 and N, then 2 and N - 1) settle most cells by bounds
+// alone. Offered first for taking away, they go where they can, and the stage keeps the weaker
+// clues that leave the harder deductions to do: 4 x 4 crossing stages come about six times
+// sooner. From 5 x 5 up a plain random order does as well or better for most grades.
+constexpr int kStrongFirstUpTo = 4;
+
+// How much a clue of a line tells by bounds alone.
+int Strength(int clue, int size) {
+    return clue == 1 || clue == size ? 2 : clue == 2 || clue == size - 1 ? 1 : 0;
+}
+
+// Takes away each piece the stage can spare, in random order, or strong clues first in random
+// order among equals.
+void TakeAwaySpare(Puzzle& puzzle, Grade grade, const Pieces& pieces, std::vector<int>& order, Rng& rng,
+                   bool strongFirst = false) {
     rng.Shuffle(order);
+    if (strongFirst) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return Strength(pieces.Of(puzzle, a), puzzle.size) > Strength(pieces.Of(puzzle, b), puzzle.size);
+        });
+    }
     for (const int piece : order) {
         int& value = pieces.Of(puzzle, piece);
         const int kept = value;
@@ -137,12 +155,13 @@ Generation GenerateStage(int size, Grade grade, Rng& rng, const GenerationLimits
             }
         }
         const int orders = size >= kSettleFrom && !givens ? kOrdersPerSettledBoard : kOrdersPerBoard;
+        const bool strongFirst = size <= kStrongFirstUpTo && grade >= Grade::Crossing;
         for (int order = 0; order < orders; ++order) {
             if (order > 0 && std::chrono::steady_clock::now() >= limits.deadline) {
                 return {std::nullopt, GenerationFailure::OutOfTime};
             }
             Puzzle taken = puzzle;
-            TakeAwaySpare(taken, grade, pieces, clues, rng);
+            TakeAwaySpare(taken, grade, pieces, clues, rng, strongFirst);
             if (givens) {
                 // Fewer clues may have made a given spare after all.
                 TakeAwaySpare(taken, grade, pieces, cells, rng);
