@@ -46,7 +46,15 @@ glm::vec3 Body(Model& m, const MaterialPtr& wall, glm::vec3 base, glm::vec3 size
 
 void Band(Model& m, const MaterialPtr& trim, glm::vec3 base, glm::vec3 size, float y, float thickness,
           float overhang) {
-    m.Box(trim, base + glm::vec3(0, y, 0), {size.x + 2 * overhang, thickness, size.z + 2 * overhang});
+    // A frame round the body, not a slab: a flat roof inside it keeps its own look (and at night
+    // only the edge glows).
+    const float rim = overhang + 0.03f;
+    const glm::vec3 at = base + glm::vec3(0, y, 0);
+    for (float s : {-1.0f, 1.0f}) {
+        m.Box(trim, at + glm::vec3(0, 0, s * (size.z / 2 + overhang - rim / 2)),
+              {size.x + 2 * overhang, thickness, rim});
+        m.Box(trim, at + glm::vec3(s * (size.x / 2 + overhang - rim / 2), 0, 0), {rim, thickness, size.z});
+    }
 }
 
 namespace {

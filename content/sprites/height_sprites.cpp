@@ -69,12 +69,13 @@ std::shared_ptr<engine::Sprite> MakeHeightSprite(const Theme& theme, int height)
                 x, y, glm::vec4(rim && dash ? border : glm::min(fill * shade, glm::vec3(1.0f)), 1.0f));
         }
     }
-    // The number: dark outline under white (black on the pale eraser), 10 texels a font pixel.
+    // The number: white over a dark outline on a block, plain dark ink on the pale eraser; 10 texels
+    // a font pixel.
     const int scale = 10, w = 5 * scale, h = 7 * scale;
     const int x0 = (size - w) / 2, y0 = (size - h) / 2 + 8;
     const glm::vec4 ink = height == 0 ? glm::vec4(0.2f, 0.2f, 0.22f, 1.0f) : glm::vec4(1.0f);
-    const glm::vec4 outline = height == 0 ? glm::vec4(1.0f) : glm::vec4(0.1f, 0.08f, 0.12f, 1.0f);
-    for (int oy = -3; oy <= 3; oy += 3) {
+    const glm::vec4 outline(0.1f, 0.08f, 0.12f, 1.0f);
+    for (int oy = -3; oy <= 3 && height != 0; oy += 3) {
         for (int ox = -3; ox <= 3; ox += 3) {
             PaintDigit(*texture, height, x0 + ox, y0 + oy, scale, outline);
         }

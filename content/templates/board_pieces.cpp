@@ -33,6 +33,23 @@ engine::GameObject* Child(engine::Scene& store, engine::GameObject* parent, cons
     return child;
 }
 
+// Bars along the block's top edges (and its upright ones when `uprights`), just outside its faces.
+void EdgeFrame(Model& m, const MaterialPtr& material, float top, float thickness, bool uprights) {
+    const float half = kFootprint / 2 + thickness / 2 - 0.02f;
+    const float length = kFootprint + thickness - 0.04f;
+    for (float s : {-1.0f, 1.0f}) {
+        m.Box(material, {0, top - thickness / 2 + 0.01f, s * half}, {length, thickness, thickness});
+        m.Box(material, {s * half, top - thickness / 2 + 0.01f, 0}, {thickness, thickness, length});
+        if (uprights) {
+            m.Box(material, {0, thickness / 2, s * half}, {length, thickness, thickness});
+            m.Box(material, {s * half, thickness / 2, 0}, {thickness, thickness, length});
+            for (float t : {-1.0f, 1.0f}) {
+                m.Box(material, {s * half, top / 2, t * half}, {thickness, top, thickness});
+            }
+        }
+    }
+}
+
 // A downward arrow floating over the piece while its slot is selected.
 engine::GameObject* MakeArrow(engine::Scene& store, engine::GameObject* piece, float top) {
     Model arrow("Arrow");
@@ -95,25 +112,38 @@ engine::GameObject* MakePieceTemplate(engine::Scene& store, int height) {
     }
     const float top = BlockHeight(height);
     root->AddComponent<engine::BoxCollider>(glm::vec3(0, top / 2, 0), glm::vec3(0.92f, top, 0.92f));
-    engine::GameObject* normal = Child(store, root, "Normal", {0, top / 2, 0});
-    building->_ms = normal->AddComponent<engine::MeshRenderer>(
+    // The block itself stays shown in both states, so a warned block still shows its height's colour.
+    engine::GameObject* block = Child(store, root, "Block", {0, top / 2, 0});
+    building->_ms = block->AddComponent<engine::MeshRenderer>(
         BlockMesh(height), BlockMaterials(*FindTheme("Classic"))[static_cast<size_t>(height - 1)]);
+
+    // Normal: a warm rim round the top face, which catches the eye at night as a lit edge.
+    engine::GameObject* normal = Child(store, root, "Normal");
+    Model rim("Rim");
+    EdgeFrame(rim, SharedMaterial("board/rim", Look{.colour = Hex("FFE7B0"), .emission = Hex("3A2F18")}), top,
+              0.03f, false);
+    rim.BuildInto(*normal);
     building->_normalModel = normal;
 
-    // Warned: the same block in warning red with a "!" over it, so a clash shows from any side.
+    // Warned: every edge of the block in warning red and a badge with a "!" over it, so a clash
+    // shows from any side without hiding the height.
     engine::GameObject* warn = Child(store, root, "Warn");
     Model mark("Mark");
-    const auto red = SharedMaterial("board/warn", Look{.colour = Hex("E5483B"), .emission = Hex("3A0A05")});
+    const auto red = SharedMaterial("board/warn", Look{.colour = Hex("FF2E4D"), .emission = Hex("7A0A1A")});
     const auto white =
         SharedMaterial("board/warnMark", Look{.colour = Hex("FFFFFF"), .emission = Hex("606060")});
-    mark.Sphere(red, {0, top + 0.32f, 0}, glm::vec3(0.2f, 0.2f, 0.2f));
-    mark.Box(white, {0, top + 0.36f, 0}, {0.09f, 0.2f, 0.42f});
-    mark.Box(white, {0, top + 0.22f, 0}, {0.09f, 0.06f, 0.42f});
-    mark.Box(white, {0, top + 0.36f, 0}, {0.42f, 0.2f, 0.09f});
-    mark.Box(white, {0, top + 0.22f, 0}, {0.42f, 0.06f, 0.09f});
+    EdgeFrame(mark, red, top, 0.06f, true);
+    const float badge = 0.3f, y = top + 0.34f;
+    mark.BevelBox(red, {0, y, 0}, glm::vec3(badge), 0.04f);
+    for (glm::vec3 side :
+         {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 face = glm::vec3(0, y, 0) + side * (badge / 2 + 0.004f);
+        const glm::vec3 thin =
+            glm::abs(side) * 0.01f + glm::vec3(side.z != 0 ? 0.06f : 0, 0, side.x != 0 ? 0.06f : 0);
+        mark.Box(white, face + glm::vec3(0, 0.035f, 0), thin + glm::vec3(0, 0.14f, 0));
+        mark.Box(white, face + glm::vec3(0, -0.09f, 0), thin + glm::vec3(0, 0.055f, 0));
+    }
     mark.BuildInto(*warn);
-    engine::GameObject* warnBlock = Child(store, warn, "Block", {0, top / 2, 0});
-    warnBlock->AddComponent<engine::MeshRenderer>(BlockMesh(height), red);
     warn->SetActive(false);
     building->_warnModel = warn;
 

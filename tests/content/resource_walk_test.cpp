@@ -104,7 +104,7 @@ TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
             EXPECT_TRUE(IsInside(building->_warnModel.Get(), *piece));
             EXPECT_FALSE(building->_warnModel->ActiveSelf());
             // The block stands on its cell, as tall as its height says.
-            const engine::Bounds box = content_testing::DrawnBounds(*building->_normalModel.Get());
+            const engine::Bounds box = content_testing::DrawnBounds(*building->_ms->GetGameObject());
             const glm::vec3 size = box.Size();
             EXPECT_NEAR(size.y, BlockHeight(h), 0.01f);
             EXPECT_NEAR(size.x, kFootprint, 0.01f);
