@@ -142,7 +142,7 @@ engine::GameObject* BuildEffect(engine::Scene& store) {
     constexpr float kLength = 2.2f;
     Dice dice(17);
     const auto dust = SharedMaterial("kit/dust", Look{.colour = Hex("E8DFCC"), .alpha = 0.75f});
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 20; ++i) {
         const std::string name = "Dust" + std::to_string(i);
         const glm::vec3 at((dice.Unit() - 0.5f) * 5.0f, 0.2f, (dice.Unit() - 0.5f) * 5.0f);
         engine::GameObject* puff = Node(store, name, root, at);
@@ -156,14 +156,14 @@ engine::GameObject* BuildEffect(engine::Scene& store) {
         clip->SetCurve(name, Property::LocalPosition, {Key{0, at}, Key{kLength, at + glm::vec3(0, 1.2f, 0)}});
     }
     const char* colours[] = {"E85A71", "F2B632", "4FB3D9", "8BC34A", "B57EDC", "FFFFFF"};
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < 48; ++i) {
         const std::string name = "Confetti" + std::to_string(i);
         const glm::vec3 from((dice.Unit() - 0.5f) * 3.0f, 0.3f, (dice.Unit() - 0.5f) * 3.0f);
         const glm::vec3 peak = from * 1.6f + glm::vec3(0, 2.5f + dice.Unit() * 1.5f, 0);
         const glm::vec3 land = from * 2.2f + glm::vec3(0, 0.6f, 0);
         engine::GameObject* bit = Node(store, name, root, from);
         Model m("Bit");
-        m.Box(Paint(colours[i % 6], colours[i % 6]), {0, 0, 0}, {0.09f, 0.012f, 0.05f});
+        m.Box(Paint(colours[i % 6], colours[i % 6]), {0, 0, 0}, {0.16f, 0.02f, 0.09f});
         m.BuildInto(*bit);
         clip->SetCurve(name, Property::LocalPosition, {Key{0, from}, Key{0.5f, peak}, Key{kLength, land}});
         const float spin = 360.0f + dice.Unit() * 720.0f;
