@@ -36,3 +36,17 @@ struct Look {
 }
 
 } // namespace skyline::content
+
+namespace skyline::content {
+
+// One shared material for every plain, opaque colour of the kit: its texture is a palette of
+// colour swatches, and a part painted with a colour gets uvs at that colour's swatch. Parts of many
+// colours then combine into one mesh drawn with one material, so a building costs one draw call
+// (plus one per glowing or see-through material) instead of one per colour.
+[[nodiscard]] std::shared_ptr<engine::Material> PaletteMaterial();
+// The uv of the swatch of that colour, adding the colour to the palette the first time.
+[[nodiscard]] glm::vec2 PaletteUv(glm::vec3 colour);
+// Whether parts drawn with this material can be painted from the palette instead.
+[[nodiscard]] bool Paintable(const engine::Material& material);
+
+} // namespace skyline::content

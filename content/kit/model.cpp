@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
 #include <cstdio>
 
 namespace skyline::content {
@@ -106,6 +107,18 @@ void Model::Sphere(const MaterialPtr& material, glm::vec3 centre, glm::vec3 radi
     Add(mesh, Place(centre, radii * 2.0f), material);
 }
 
+void Model::Panel(const MaterialPtr& material, glm::vec3 centre, glm::vec2 size, glm::vec3 outward) {
+    // The quad faces -z; turn it so that -z becomes `outward`.
+    const float yaw = glm::degrees(std::atan2(-outward.x, -outward.z));
+    Add(SharedMesh("kit/quad", [] { return engine::meshes::Quad(glm::vec2(1.0f)); }),
+        Place(centre, {size.x, size.y, 1.0f}, yaw), material);
+}
+
+void Model::Blob(const MaterialPtr& material, glm::vec3 centre, glm::vec3 radii) {
+    Add(SharedMesh("kit/blob", [] { return engine::meshes::Sphere(0.5f, 6, 3); }),
+        Place(centre, radii * 2.0f), material);
+}
+
 void Model::Prism(const MaterialPtr& material, glm::vec3 centre, glm::vec3 size, float yaw) {
     Add(UnitPrism(), Place(centre, size, yaw), material);
 }
@@ -122,11 +135,24 @@ engine::GameObject* Model::Build(engine::Scene& scene, engine::Transform* parent
 
 void Model::BuildInto(engine::GameObject& root) const {
     engine::Scene& scene = *root.GetScene();
+    auto place = [&](std::shared_ptr<engine::Mesh> mesh, const MaterialPtr& material,
+                     const std::string& name) {
+        mesh->SetName(_name + "/" + name);
+        engine::GameObject* part = scene.CreateGameObject(name, root.GetTransform());
+        part->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
+    };
+    std::vector<engine::meshes::MeshPart> painted;
     for (const Group& group : _groups) {
         std::shared_ptr<engine::Mesh> mesh = engine::meshes::Combine(group.parts);
-        mesh->SetName(_name + "/" + group.material->Name());
-        engine::GameObject* part = scene.CreateGameObject(group.material->Name(), root.GetTransform());
-        part->AddComponent<engine::MeshRenderer>(std::move(mesh), group.material);
+        if (!Paintable(*group.material)) {
+            place(std::move(mesh), group.material, group.material->Name());
+            continue;
+        }
+        mesh->SetUvs(std::vector<glm::vec2>(mesh->Vertices().size(), PaletteUv(group.material->Color())));
+        painted.push_back({std::move(mesh), glm::mat4(1.0f)});
+    }
+    if (!painted.empty()) {
+        place(engine::meshes::Combine(painted), PaletteMaterial(), "Painted");
     }
 }
 

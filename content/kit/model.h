@@ -34,6 +34,10 @@ public:
                   int segments = 12);
     void Cone(const MaterialPtr& material, glm::vec3 centre, float radius, float height, int segments = 12);
     void Sphere(const MaterialPtr& material, glm::vec3 centre, glm::vec3 radii);
+    // A flat panel (windows, signs) of width x height, facing `outward` (horizontal): two triangles.
+    void Panel(const MaterialPtr& material, glm::vec3 centre, glm::vec2 size, glm::vec3 outward);
+    // A coarse sphere for clumps (ivy, bushes) seen many at a time.
+    void Blob(const MaterialPtr& material, glm::vec3 centre, glm::vec3 radii);
     // A gabled roof: ridge along local x at the top, eaves along the z sides.
     void Prism(const MaterialPtr& material, glm::vec3 centre, glm::vec3 size, float yaw = 0.0f);
     // A pyramid with a square base (hipped roofs, obelisk caps).

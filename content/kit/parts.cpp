@@ -85,9 +85,8 @@ void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float f
             for (int c = 0; c < columns; ++c) {
                 const float x = (static_cast<float>(c) + 0.5f) / static_cast<float>(columns) - 0.5f;
                 const glm::vec3 centre =
-                    face + along * (x * (width - 0.1f)) + glm::vec3(0, y, 0) + normal * 0.006f;
-                const glm::vec3 extent = along * paneW + glm::vec3(0, paneH, 0) + glm::abs(normal) * 0.02f;
-                m.Box(dice.Chance(litShare) ? p.glassLit : p.glass, centre, extent);
+                    face + along * (x * (width - 0.1f)) + glm::vec3(0, y, 0) + normal * 0.004f;
+                m.Panel(dice.Chance(litShare) ? p.glassLit : p.glass, centre, {paneW, paneH}, normal);
             }
         }
     });
@@ -186,9 +185,9 @@ void Ivy(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, Dice& dice)
             const float climb = dice.Unit() * dice.Unit(); // thicker near the ground
             const glm::vec3 at = face + along * ((dice.Unit() - 0.5f) * width * 0.9f) +
                                  glm::vec3(0, 0.05f + climb * size.y * 0.95f, 0) + normal * 0.015f;
-            m.Sphere(p.leaf, at,
-                     along * (0.05f + 0.05f * dice.Unit()) + glm::vec3(0, 0.06f, 0) +
-                         glm::abs(normal) * 0.025f);
+            m.Blob(p.leaf, at,
+                   along * (0.05f + 0.05f * dice.Unit()) + glm::vec3(0, 0.06f, 0) +
+                       glm::abs(normal) * 0.025f);
         }
     });
 }
