@@ -44,7 +44,9 @@ inline constexpr int kFlyerKinds = 3;
 // "Prefabs/Flyer/{kind}": birds, a balloon, a small plane, each circling its origin on a looping
 // animation that starts when the flyer is switched on; place it above the city.
 [[nodiscard]] std::string FlyerTemplatePath(int kind);
-// Site decorations, shown while playing: "Prefabs/Decor/Crane", "Prefabs/Decor/Fence".
+// Site decorations, shown while playing: "Prefabs/Decor/Crane", "Prefabs/Decor/Fence". The crane's
+// jib runs along its +x for about 2 cells: stand it on an outer spot with the jib turned away from
+// the board, or it hides the blocks behind it.
 inline constexpr const char* kCranePath = "Prefabs/Decor/Crane";
 inline constexpr const char* kFencePath = "Prefabs/Decor/Fence";
 // City decorations, shown with the city: fountain, flag row, a bunch of balloons.
