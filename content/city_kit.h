@@ -56,8 +56,10 @@ inline constexpr const char* kBalloonsPath = "Prefabs/Decor/Balloons";
 // The build effect: a burst of dust and confetti over a board of up to 5 x 5, played once each
 // time the object is switched on.
 inline constexpr const char* kBuildEffectPath = "Prefabs/Effect/Build";
-// Lobby background effects: drifting clouds, and a slow change of light (a warm sun that swings
-// across the sky); each loops while shown.
+// Lobby background effects: drifting clouds under a steady day sun, and a slow change of light (a
+// warm low sun that swings across the sky, its disc with it); each loops while shown. Each carries
+// its own sun, and the renderer lights a scene by its first active light only: give the lobby no
+// other sun, so that switching the effects switches the light.
 inline constexpr const char* kCloudsEffectPath = "Prefabs/Effect/Clouds";
 inline constexpr const char* kLightEffectPath = "Prefabs/Effect/Light";
 

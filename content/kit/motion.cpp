@@ -176,8 +176,20 @@ engine::GameObject* BuildEffect(engine::Scene& store) {
     return root;
 }
 
+// Each lobby effect brings its own sun (the renderer lights a scene by its first active one), so the
+// player that switches the effects also switches the light, and the lobby needs no other sun.
+engine::Light* Sun(engine::Scene& store, engine::GameObject* effect, glm::vec3 colour, float intensity) {
+    engine::GameObject* sun = Node(store, "Sun", effect);
+    sun->GetTransform()->SetLocalEulerAngles({50, 30, 0});
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetColor(colour);
+    light->SetIntensity(intensity);
+    return light;
+}
+
 engine::GameObject* Clouds(engine::Scene& store) {
     engine::GameObject* root = Node(store, "Clouds", nullptr);
+    Sun(store, root, {1.0f, 0.95f, 0.85f}, 1.0f);
     auto clip = engine::AnimationClip::Create("Clouds");
     clip->SetWrapMode(engine::WrapMode::Loop);
     constexpr float kLap = 30.0f;
@@ -211,10 +223,14 @@ engine::GameObject* Clouds(engine::Scene& store) {
 
 engine::GameObject* LightSweep(engine::Scene& store) {
     engine::GameObject* root = Node(store, "LightSweep", nullptr);
-    engine::GameObject* sun = Node(store, "Sun", root);
-    auto* light = sun->AddComponent<engine::Light>();
-    light->SetColor({1.0f, 0.78f, 0.55f});
-    light->SetIntensity(0.9f);
+    Sun(store, root, {1.0f, 0.78f, 0.55f}, 0.9f);
+    // The sun's disc rides with the light, low and far, so the change of light shows in the sky too.
+    engine::GameObject* disc =
+        Node(store, "Disc", root->GetTransform()->GetChild(0)->GetGameObject(), {0, 0, -40});
+    Model m("SunDisc");
+    m.Sphere(SharedMaterial("kit/sunDisc", Look{.colour = Hex("FFD9A0"), .emission = Hex("FFC070")}),
+             {0, 0, 0}, glm::vec3(2.2f));
+    m.BuildInto(*disc);
     auto clip = engine::AnimationClip::Create("LightSweep");
     clip->SetWrapMode(engine::WrapMode::Loop);
     clip->SetCurve("Sun", Property::LocalRotation,

@@ -5,6 +5,9 @@
 #include "content/city_kit.h"
 #include "engine/core/instantiate.h"
 #include "engine/render/animation.h"
+#include "engine/render/light.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -58,5 +61,20 @@ TEST(KitMotion, TheBuildEffectBurstsOnceEachTimeItIsSwitchedOn) {
             EXPECT_LT(bit->LocalScale().x, 0.01f) << bit->GetGameObject()->Name() << " stays behind";
         }
         effect->SetActive(false);
+    }
+}
+
+TEST(KitMotion, EachLobbyEffectBringsItsOwnSunAndTheLightOneMovesIt) {
+    ContentWorld w;
+    for (const char* path : {kCloudsEffectPath, kLightEffectPath}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* effect = engine::Instantiate(*Template(path));
+        auto* sun = effect->GetComponentInChildren<engine::Light>();
+        ASSERT_NE(sun, nullptr);
+        w.world.Step();
+        const glm::vec3 before = sun->Direction();
+        w.world.StepSeconds(5.0);
+        const bool turned = glm::length(sun->Direction() - before) > 0.1f;
+        EXPECT_EQ(turned, std::string(path) == kLightEffectPath);
     }
 }

@@ -58,3 +58,16 @@ TEST(StreetRing, TreeMarkersStandApartOffTheRoadAndOffTheBoard) {
         }
     }
 }
+
+TEST(StreetRing, DecorationSpotsKeepClearOfTheBoardItsSignsAndTheRoad) {
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const auto spots = DecorationPositions(n);
+        ASSERT_EQ(spots.size(), 8u);
+        for (const glm::vec3& spot : spots) {
+            // Signs stand up to 0.3 past the board's edge plus their own half width.
+            EXPECT_GT(std::max(std::abs(spot.x), std::abs(spot.z)), static_cast<float>(n) / 2 + 0.45f);
+            EXPECT_GT(FromRoadMiddle(spot, n), kRoadWidth / 2 + 0.3f);
+        }
+    }
+}
