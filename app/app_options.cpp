@@ -1,5 +1,6 @@
 #include "app/app_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -60,6 +61,24 @@ bool ParseScriptOption(const std::string& flag, const std::string& text, AppOpti
     }
     o.stage = stage;
     return true;
+}
+
+const std::vector<std::string>& StartScenes() {
+    static const std::vector<std::string> names{"Boot", "Game", "Lobby"};
+    return names;
+}
+
+bool IsStartScene(const std::string& name) {
+    const auto& names = StartScenes();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string StartSceneList() {
+    std::string list;
+    for (const std::string& name : StartScenes()) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
 }
 
 } // namespace
@@ -137,6 +156,15 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
                 break;
             }
             o.safeArea = area;
+        } else if (flag == "--scene") {
+            if (!value(v)) {
+                break;
+            }
+            if (!IsStartScene(v)) {
+                parsed.error = "--scene expects one of " + StartSceneList() + ", got '" + v + "'";
+                break;
+            }
+            o.scene = v;
         } else if (flag == "--script" || flag == "--step" || flag == "--stage") {
             if (!value(v) || !ParseScriptOption(flag, v, o, parsed.error)) {
                 break;
@@ -169,7 +197,8 @@ std::string AppUsage() {
            "  --safe-area X,Y,W,H   pretend the screen has a notch: the usable rectangle in pixels\n"
            "  --script FILE         play a script of JSON commands, one result line each on stdout\n"
            "  --step SECONDS        the fixed frame step of a script run (default 1/60)\n"
-           "  --stage I             play stage I (from 0), whatever progress is stored\n";
+           "  --stage I             play stage I (from 0), whatever progress is stored\n"
+           "  --scene NAME          after loading, go to Game (default), Lobby or stay in Boot\n";
 }
 
 } // namespace skyline

@@ -32,6 +32,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;
     std::optional<float> step;
     std::optional<int> stage;
+    // Where the boot scene moves on to once the game is loaded: "Game" unless told otherwise.
+    std::optional<std::string> scene;
 };
 
 struct ParsedOptions {

@@ -5,6 +5,7 @@
 #include "content/kit/model.h"
 #include "content/kit/parts.h"
 #include "engine/services/resources.h"
+#include "game/scenery/path_following.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -188,16 +189,25 @@ Model Balloons() {
     return m;
 }
 
-void Register(engine::Scene& store, const std::string& path, const Model& model) {
-    engine::Resources::Register(path, *model.Build(store));
+engine::GameObject* Register(engine::Scene& store, const std::string& path, const Model& model) {
+    engine::GameObject* root = model.Build(store);
+    engine::Resources::Register(path, *root);
+    return root;
+}
+
+// A car drives the ring at a town's pace; the heavier bus turns more slowly.
+void RegisterCar(engine::Scene& store, int kind, const Model& model, float speed, float mass) {
+    auto* driver = Register(store, CarTemplatePath(kind), model)->AddComponent<PathFollowing>();
+    driver->speed = speed;
+    driver->mass = mass;
 }
 
 } // namespace
 
 void RegisterProps(engine::Scene& store) {
-    Register(store, CarTemplatePath(0), Sedan());
-    Register(store, CarTemplatePath(1), Van());
-    Register(store, CarTemplatePath(2), Bus());
+    RegisterCar(store, 0, Sedan(), 1.6f, 4.0f);
+    RegisterCar(store, 1, Van(), 1.4f, 5.0f);
+    RegisterCar(store, 2, Bus(), 1.1f, 7.0f);
     for (int kind = 0; kind < kTreeKinds; ++kind) {
         Register(store, TreeTemplatePath(kind), Tree(kind));
     }

@@ -70,9 +70,9 @@ std::string FoundationTemplatePath(int boardSize) {
 }
 
 float BoardFieldOfView(int boardSize) {
-    // The board and its sign ring seen turned by the yaw spans about (N + 2) * 1.3 across; a portrait
-    // screen of 540 x 1170 fits that width, so the vertical angle follows from the aspect.
-    const float width = (static_cast<float>(boardSize) + 2.0f) * 1.3f;
+    // The board and its signs, turned by the yaw, fill a portrait screen of 540 x 1170 across, with
+    // a little of the street showing; the vertical angle follows from the aspect.
+    const float width = (static_cast<float>(boardSize) + 1.4f) * 1.2f;
     const float aspect = 540.0f / 1170.0f;
     const float halfHorizontal = std::atan(width / 2.0f / kBoardCameraDistance);
     return glm::degrees(2.0f * std::atan(std::tan(halfHorizontal) / aspect));
