@@ -58,6 +58,11 @@ GameScreen BuildGameScreen(Scene& scene) {
         MakeIconButton(scene, "ClearButton", top,
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 330.0f}, {150.0f, 150.0f}},
                        Icon::Clear, palette::HudPlate);
+    // Above the eraser: pencil and eraser are the two tools that change marks, not the view.
+    screen.notesToggle =
+        MakeIconToggle(scene, "NotesToggle", top,
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 500.0f}, {150.0f, 150.0f}},
+                       Icon::Pencil, palette::HudPlate, palette::Accent);
     auto* baseUi = hud->AddComponent<BaseUI>();
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;

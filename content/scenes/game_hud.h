@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 #include <array>
 
@@ -18,6 +19,7 @@ struct GameScreen {
     engine::Text* stageText = nullptr;
     engine::Button* clearBtn = nullptr;
     engine::Button* topViewBtn = nullptr;
+    engine::Toggle* notesToggle = nullptr; // pencil notes mode
     engine::Transform* paletteRoot = nullptr;
     engine::GameObject* paletteButtonTemplate = nullptr;
     engine::Transform* windowRoot = nullptr;

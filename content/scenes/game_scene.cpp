@@ -14,6 +14,7 @@
 #include "game/board/build_flyer.h"
 #include "game/board/build_object.h"
 #include "game/board/game_director.h"
+#include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
@@ -284,6 +285,11 @@ void BuildGameScene(Scene& scene) {
     director->_stageText = screen.stageText;
     director->_clearBtn = screen.clearBtn;
     director->_skyCamera = board;
+
+    auto* notes = managers->AddComponent<NotesMode>();
+    notes->_director = director;
+    notes->_notesToggle = screen.notesToggle;
+    director->_notesMode = notes;
 }
 
 } // namespace skyline::content

@@ -10,6 +10,7 @@
 #include "engine/services/resources.h"
 #include "game/board/building.h"
 #include "game/board/info_board.h"
+#include "game/board/note_markers.h"
 #include "game/board/slot.h"
 
 #include <cmath>
@@ -62,6 +63,35 @@ engine::GameObject* MakeArrow(engine::Scene& store, engine::GameObject* piece, f
     return object;
 }
 
+// The pencil notes of the empty piece: a small plate per height in its block's colour with the
+// number on it, lying flat on the tile so it reads from the default view and from straight above.
+// Laid out like a keypad seen from the default view: 1 2 3 on the far side, 4 5 in front.
+void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
+    auto* markers = piece->AddComponent<NoteMarkers>();
+    engine::GameObject* holder = Child(store, piece, "Notes");
+    const auto plate =
+        SharedMesh("board/notePlate", [] { return engine::meshes::Cylinder(0.12f, 0.02f, 20); });
+    const std::vector<std::shared_ptr<engine::Material>> colours = BlockMaterials(*FindTheme("Classic"));
+    for (int h = 1; h <= 5; ++h) {
+        const int column = (h - 1) % 3;
+        const bool far = h <= 3;
+        const float x =
+            far ? 0.27f * static_cast<float>(column - 1) : 0.27f * (static_cast<float>(column) - 0.5f);
+        engine::GameObject* marker =
+            Child(store, holder, "Note" + std::to_string(h), {x, 0.045f, far ? 0.17f : -0.17f});
+        markers->_plates.emplace_back(
+            marker->AddComponent<engine::MeshRenderer>(plate, colours[static_cast<size_t>(h - 1)]));
+        engine::GameObject* number = Child(store, marker, "Number", {0.0f, 0.016f, 0.0f});
+        number->GetTransform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f}); // face up, reading towards +z
+        auto* text = number->AddComponent<engine::TextMesh>();
+        text->SetCharacterSize(0.2f);
+        text->SetColor(glm::vec4(1.0f));
+        text->SetText(std::to_string(h));
+        marker->SetActive(false);
+        markers->_markers.emplace_back(marker);
+    }
+}
+
 } // namespace
 
 std::string PieceTemplatePath(int height) { return "Prefabs/Board/Building" + std::to_string(height); }
@@ -108,6 +138,7 @@ engine::GameObject* MakePieceTemplate(engine::Scene& store, int height) {
                        }),
             SharedMaterial("board/emptyTile", Look{.colour = Hex("FFFFFF"), .alpha = 0.35f}));
         building->_arrowObj = MakeArrow(store, root, 0.1f);
+        MakeNoteMarkers(store, root);
         return root;
     }
     const float top = BlockHeight(height);

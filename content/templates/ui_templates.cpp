@@ -4,6 +4,7 @@
 #include "engine/render/animation.h"
 #include "engine/render/animation_clip.h"
 #include "engine/services/resources.h"
+#include "game/board/notes_auto_clear_switch.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/ui/common_win_settle_window.h"
 #include "game/ui/setting_window.h"
@@ -113,6 +114,8 @@ void MakeSettingWindow(Scene& store) {
     };
     engine::Toggle* sound = row("Sound", -210.0f, "Sound", Icon::Sound);
     engine::Toggle* vibrate = row("Vibration", -390.0f, "Vibration", Icon::Vibrate);
+    engine::Toggle* autoClear = row("NotesAutoClear", -570.0f, "Auto-clear notes", Icon::Pencil);
+    autoClear->GetGameObject()->AddComponent<NotesAutoClearSwitch>()->_toggle = autoClear;
     engine::Button* help =
         MakeButton(store, "Help", frame.card, BottomButton(560.0f), "How to play", palette::Accent, 60);
     engine::Button* close =

@@ -90,6 +90,21 @@ engine::Button* MakeIconButton(engine::Scene& scene, const std::string& name, en
     return button;
 }
 
+engine::Toggle* MakeIconToggle(engine::Scene& scene, const std::string& name, engine::Transform* parent,
+                               const RectPlace& place, Icon icon, glm::vec4 colour, glm::vec4 onColour) {
+    const int radius = Pixels(std::min(place.size.y * 0.3f, 48.0f));
+    engine::Image* plate = MakePlate(scene, name, parent, place, colour, radius, true);
+    engine::Toggle* toggle = plate->GetGameObject()->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(plate);
+    toggle->SetColors(PressLook());
+    // The toggle shows this plate only while it is on; the icon lies over both.
+    toggle->SetCheckmark(MakePlate(scene, "On", plate->GetTransform(), RectPlace::Fill(), onColour, radius));
+    const float side = std::min(place.size.x, place.size.y) * 0.62f;
+    MakeIcon(scene, "Icon", plate->GetTransform(), RectPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {side, side}),
+             icon, palette::White);
+    return toggle;
+}
+
 engine::Toggle* MakeSwitch(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                            const RectPlace& place, const std::string& label, Icon icon, glm::vec4 onColour) {
     engine::GameObject* row = MakeRect(scene, name, parent, place);

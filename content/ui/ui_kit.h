@@ -71,6 +71,10 @@ engine::Button* MakeButton(engine::Scene& scene, const std::string& name, engine
 engine::Button* MakeIconButton(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                                const RectPlace& place, Icon icon, glm::vec4 colour);
 
+// An icon button that stays pressed: its plate shows `onColour` over `colour` while it is on.
+engine::Toggle* MakeIconToggle(engine::Scene& scene, const std::string& name, engine::Transform* parent,
+                               const RectPlace& place, Icon icon, glm::vec4 colour, glm::vec4 onColour);
+
 // A switch: the track tints from grey to `onColour` through its knob image, which the toggle shows
 // only while on, and a label to its left.
 engine::Toggle* MakeSwitch(engine::Scene& scene, const std::string& name, engine::Transform* parent,

@@ -130,6 +130,16 @@ float Vibrate(glm::vec2 p) {
     return d;
 }
 
+float Pencil(glm::vec2 p) {
+    // Tilted up to the right: the writing tip at the lower left, a band before the eraser end.
+    const float c = std::cos(0.785f), s = std::sin(0.785f);
+    const glm::vec2 q{c * p.x + s * p.y, -s * p.x + c * p.y};
+    float d = Box(q, {0.15f, 0.0f}, {0.5f, 0.22f});
+    d = std::min(d, Polygon(q, {{-0.35f, -0.22f}, {-0.35f, 0.22f}, {-0.85f, 0.0f}}));
+    d = std::max(d, -Box(q, {0.42f, 0.0f}, {0.04f, 0.3f}));
+    return std::max(d, -Box(q, {-0.39f, 0.0f}, {0.03f, 0.3f}));
+}
+
 float Shape(Icon icon, glm::vec2 p) {
     switch (icon) {
     case Icon::Gear:
@@ -160,6 +170,8 @@ float Shape(Icon icon, glm::vec2 p) {
     case Icon::Check:
         return std::min(Segment(p, {-0.65f, 0.0f}, {-0.2f, -0.5f}, 0.26f),
                         Segment(p, {-0.2f, -0.5f}, {0.7f, 0.55f}, 0.26f));
+    case Icon::Pencil:
+        return Pencil(p);
     }
     return 1.0f;
 }

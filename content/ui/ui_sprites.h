@@ -15,7 +15,22 @@ namespace skyline::content {
 // colour tints it; the edge is antialiased.
 [[nodiscard]] std::shared_ptr<engine::Sprite> RoundedPlate(int width, int height, int radius);
 
-enum class Icon { Gear, City, Clear, TopView, Left, Right, Play, Lock, Star, Close, Sound, Vibrate, Check };
+enum class Icon {
+    Gear,
+    City,
+    Clear,
+    TopView,
+    Left,
+    Right,
+    Play,
+    Lock,
+    Star,
+    Close,
+    Sound,
+    Vibrate,
+    Check,
+    Pencil
+};
 
 // A switch's picture, painted in its own colours (show it untinted): a rounded track with the knob
 // on the left (off, grey) or on the right (on, in `onColour`).

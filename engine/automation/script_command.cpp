@@ -122,6 +122,13 @@ ScriptCommand ReadTapCell(Fields& f) {
 
 ScriptCommand ReadPalette(Fields& f) { return PaletteCommand{f.Integer("height", 0)}; }
 
+ScriptCommand ReadNote(Fields& f) {
+    const int row = f.Integer("row", 0);
+    const int col = f.Integer("col", 0);
+    const int height = f.Integer("height", 0);
+    return NoteCommand{row, col, height};
+}
+
 ScriptCommand ReadClick(Fields& f) {
     const std::string field = f.Text("field");
     const auto dot = field.find('.');
@@ -177,6 +184,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"tap", ReadTap},
         {"tap_cell", ReadTapCell},
         {"palette", ReadPalette},
+        {"note", ReadNote},
         {"click", ReadClick},
         {"close_window", ReadCloseWindow},
         {"drag", ReadDrag},

@@ -32,6 +32,13 @@ struct TapCellCommand {
 struct PaletteCommand {
     int height = 0;
 };
+// A pencil note toggled on a board cell through the player's own input: notes mode on, a tap on
+// the cell, the palette height, and the mode back as it was.
+struct NoteCommand {
+    int row = 0;
+    int col = 0;
+    int height = 0;
+};
 // "Type._field": the field of the first active component of that type.
 struct ClickCommand {
     std::string type;
@@ -55,9 +62,9 @@ struct ScreenshotCommand {
     std::string path;
 };
 
-using ScriptCommand =
-    std::variant<WaitCommand, FramesCommand, TapCommand, TapCellCommand, PaletteCommand, ClickCommand,
-                 CloseWindowCommand, DragCommand, StateCommand, ExpectCommand, ScreenshotCommand>;
+using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, TapCellCommand, PaletteCommand,
+                                   NoteCommand, ClickCommand, CloseWindowCommand, DragCommand, StateCommand,
+                                   ExpectCommand, ScreenshotCommand>;
 
 struct ScriptLine {
     enum class Kind {

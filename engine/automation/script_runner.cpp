@@ -138,6 +138,39 @@ ScriptRunner::Outcome ScriptRunner::Tap(const TapTarget& target) {
     return outcome;
 }
 
+ScriptRunner::Outcome ScriptRunner::Note(const NoteCommand& note) {
+    if (!_notes.modeSwitch || !_notes.modeOn) {
+        return Outcome::Fail("this game keeps no notes that can be addressed");
+    }
+    if (_notes.refusal) {
+        if (std::string why = _notes.refusal(note.row, note.col); !why.empty()) {
+            return Outcome::Fail(why);
+        }
+    }
+    const bool wasOn = _notes.modeOn();
+    if (!wasOn) {
+        if (Outcome on = Tap(_notes.modeSwitch()); !on.ok) {
+            return on;
+        }
+    }
+    Outcome outcome = Tap(_points.cell ? _points.cell(note.row, note.col)
+                                       : TapTarget::Refused("no board can be addressed in this game"));
+    if (outcome.ok) {
+        outcome = Tap(_points.palette ? _points.palette(note.height)
+                                      : TapTarget::Refused("no palette can be addressed in this game"));
+    }
+    // The mode goes back as the script found it, even after a refused tap.
+    if (!wasOn && _notes.modeOn()) {
+        if (Outcome off = Tap(_notes.modeSwitch()); !off.ok && outcome.ok) {
+            return off;
+        }
+    }
+    if (outcome.ok) {
+        outcome.extra = Json::object(); // the points of three or four taps say nothing about the note
+    }
+    return outcome;
+}
+
 ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
     if (const auto* wait = std::get_if<WaitCommand>(&command)) {
         // Whole frames, at least one; a hair of tolerance so 1.5 s at 1/60 s is 90 frames, not 91.
@@ -157,6 +190,9 @@ ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
     if (const auto* palette = std::get_if<PaletteCommand>(&command)) {
         return Tap(_points.palette ? _points.palette(palette->height)
                                    : TapTarget::Refused("no palette can be addressed in this game"));
+    }
+    if (const auto* note = std::get_if<NoteCommand>(&command)) {
+        return Note(*note);
     }
     if (const auto* click = std::get_if<ClickCommand>(&command)) {
         return Tap(FieldWidgetCentre(click->type, click->field));

@@ -59,6 +59,14 @@ struct ScreenPoints {
     std::function<TapTarget(const std::string& window)> windowClose;
 };
 
+// Registered by a game with pencil notes: the switch of the notes mode, whether the mode is on, and
+// why a cell takes no note (empty when it does).
+struct NoteInput {
+    std::function<TapTarget()> modeSwitch;
+    std::function<bool()> modeOn;
+    std::function<std::string(int row, int col)> refusal;
+};
+
 class ScriptRunner {
 public:
     static constexpr float kDefaultStep = 1.0f / 60.0f;
@@ -68,6 +76,7 @@ public:
 
     [[nodiscard]] StateReport& State() { return _state; }
     [[nodiscard]] ScreenPoints& Points() { return _points; }
+    [[nodiscard]] NoteInput& Notes() { return _notes; }
 
     int Run(const Script& script, const ScriptBackend& backend, std::ostream& out);
 
@@ -75,6 +84,7 @@ private:
     struct Outcome;
     Outcome Do(const ScriptCommand& command);
     Outcome Tap(const TapTarget& target);
+    Outcome Note(const NoteCommand& note);
     Outcome StepFrames(long frames);
     [[nodiscard]] bool Stopped() const;
     [[nodiscard]] nlohmann::ordered_json CurrentState() const;
@@ -84,6 +94,7 @@ private:
     RunJournal _journal;
     StateReport _state;
     ScreenPoints _points;
+    NoteInput _notes;
 };
 
 } // namespace engine::automation

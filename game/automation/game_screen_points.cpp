@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "game/automation/game_state_keys.h"
 #include "game/board/game_director.h"
+#include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/ui/window_manager.h"
@@ -150,7 +151,33 @@ TapTarget WindowClosePoint(const std::string& name) {
     return engine::automation::WidgetCentre(*close, "the close button of window '" + name + "'");
 }
 
+// Why no note can go into the cell; empty when one can (the cell's own tap reports the rest).
+std::string NoteRefusal(int row, int col) {
+    const NotesMode* notes = engine::FindObjectOfType<NotesMode>();
+    if (!notes) {
+        return "no notes mode in the scene " + SceneText();
+    }
+    const GameDirector* director = notes->_director.Get();
+    if (!director) {
+        return "the notes mode has no board";
+    }
+    if (const int height = director->Slots().Height(row, col); height > 0) {
+        return CellText(row, col) + " holds a block of height " + std::to_string(height) +
+               "; notes go on empty cells";
+    }
+    return {};
+}
+
 } // namespace
+
+void SetGameNoteInput(engine::automation::NoteInput& notes) {
+    notes.modeSwitch = [] { return engine::automation::FieldWidgetCentre("NotesMode", "_notesToggle"); };
+    notes.modeOn = [] {
+        const NotesMode* mode = engine::FindObjectOfType<NotesMode>();
+        return mode && mode->IsOn();
+    };
+    notes.refusal = NoteRefusal;
+}
 
 void SetGameScreenPoints(engine::automation::ScreenPoints& points) {
     points.cell = CellPoint;
@@ -160,6 +187,7 @@ void SetGameScreenPoints(engine::automation::ScreenPoints& points) {
 
 void InstallGameAutomation(engine::automation::ScriptRunner& runner) {
     SetGameScreenPoints(runner.Points());
+    SetGameNoteInput(runner.Notes());
     AddGameStateKeys(runner.State());
 }
 

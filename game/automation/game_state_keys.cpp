@@ -4,6 +4,7 @@
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
 #include "game/board/game_director.h"
+#include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
@@ -68,6 +69,16 @@ std::optional<Json> WarningsKey() {
         const Building* piece = slot ? slot->Building.Get() : nullptr;
         return piece != nullptr && piece->Warning;
     });
+}
+
+// What the player sees: the noted heights of each empty cell, none on a block.
+std::optional<Json> NotesKey() {
+    const NotesMode* notes = Find<NotesMode>();
+    if (!notes) {
+        return std::nullopt;
+    }
+    return BoardRows(
+        [notes](const SlotGrid&, int row, int column) { return notes->ShownNotes(row, column); });
 }
 
 std::optional<Json> SelectedKey() {
@@ -139,6 +150,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("stage", StageKey);
     state.Add("board", BoardKey);
     state.Add("warnings", WarningsKey);
+    state.Add("notes", NotesKey);
     state.Add("selected", SelectedKey);
     state.Add("windows", WindowsKey);
     state.Add("palette", PaletteKey);

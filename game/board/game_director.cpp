@@ -135,6 +135,7 @@ void GameDirector::Fields(engine::FieldVisitor& visit) {
     visit("_stageText", _stageText);
     visit("_clearBtn", _clearBtn);
     visit("_skyCamera", _skyCamera);
+    visit("_notesMode", _notesMode);
 }
 
 } // namespace skyline

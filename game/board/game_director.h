@@ -26,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "game/audio/audio_mgr.h"
 #include "game/board/building_cell.h"
+#include "game/board/notes_mode.h"
 #include "game/board/slot_grid.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/data/cfg/stage.h"
@@ -50,6 +51,7 @@ public:
     engine::Ref<engine::Text> _stageText;               // "Level n"
     engine::Ref<engine::Button> _clearBtn;              // empties the board
     engine::Ref<engine::Camera> _skyCamera;             // its background is the stage's sky
+    engine::Ref<NotesMode> _notesMode;                  // pencil notes; while on, it takes palette clicks
 
     // --- board construction ---------------------------------------------------------------------
 
@@ -77,6 +79,9 @@ public:
     // the victory, on the debug overlay as "Force win" until the city stands.
     void ForceWin();
 
+    // Forgets the chosen height and clears the palette highlight; the lock and selection stay.
+    void DropChosenHeight();
+
     // --- victory --------------------------------------------------------------------------------
 
     // The end of the board's recovery: starts IPopSettleWindow, unless a victory is already under
@@ -98,6 +103,10 @@ public:
     // A slot was selected by a tap and waits for a height from the palette.
     [[nodiscard]] bool IsSlotLock() const { return _IsSlotLock; }
     [[nodiscard]] bool IsCityBuilt() const { return _cityBuilt; }
+    // The block materials of the stage's theme; entry h-1 colours height h.
+    [[nodiscard]] const std::vector<std::shared_ptr<engine::Material>>& BlockMaterials() const {
+        return _prebuildingMaterials;
+    }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -113,6 +122,8 @@ private:
     // camera's background, with a warning.
     void ApplySkyColor(const cfg::Stage& stage);
 
+    // While notes mode is on, the palette writes notes and taps only select.
+    [[nodiscard]] bool InNotesMode() const;
     // The first entry of that height, or the all-zero record that places the empty piece.
     [[nodiscard]] BuildingCell FindBuildingCell(int level) const;
     // Puts height `level` into the slot when it is selected.

@@ -34,7 +34,8 @@ void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
                     }
                 } else {
                     _IsSlotLock = true;
-                    if (const int level = slot->GetBuildingLevel(); level > 0) {
+                    // In notes mode a tap only selects: a block's height is not picked up to place.
+                    if (const int level = slot->GetBuildingLevel(); level > 0 && !InNotesMode()) {
                         _selectedLevel = level;
                     }
                 }
@@ -54,6 +55,9 @@ void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
 }
 
 void GameDirector::OnPlaceClick(int heightLevel) {
+    if (NotesMode* notes = _notesMode.Get(); notes && notes->TakePaletteClick(heightLevel)) {
+        return;
+    }
     if (!_IsSlotLock) {
         _selectedLevel = heightLevel;
         return;
@@ -77,6 +81,16 @@ void GameDirector::OnPlaceClick(int heightLevel) {
     if (CheckResult()) {
         StartRecovery();
     }
+}
+
+void GameDirector::DropChosenHeight() {
+    _selectedLevel = -1;
+    PlaceMgr::Instance()->Refresh(-1);
+}
+
+bool GameDirector::InNotesMode() const {
+    const NotesMode* notes = _notesMode.Get();
+    return notes && notes->IsOn();
 }
 
 void GameDirector::OnClearBtnClick() { ForceEverySlot(PoolType::Building0, 0); }
