@@ -63,29 +63,32 @@ engine::GameObject* MakeArrow(engine::Scene& store, engine::GameObject* piece, f
     return object;
 }
 
-// The pencil notes of the empty piece: a small plate per height in its block's colour with the
-// number on it, lying flat on the tile so it reads from the default view and from straight above.
-// Laid out like a keypad seen from the default view: 1 2 3 on the far side, 4 5 in front.
+// The pencil notes of the empty piece: a small white plate per height, rimmed in its block's
+// colour, with the number in ink, lying flat on the tile so it reads from the default view and
+// from straight above. Laid out like a keypad seen from the default view: 1 2 3 on the far side,
+// 4 5 in front.
 void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
     auto* markers = piece->AddComponent<NoteMarkers>();
     engine::GameObject* holder = Child(store, piece, "Notes");
-    const auto plate =
-        SharedMesh("board/notePlate", [] { return engine::meshes::Cylinder(0.12f, 0.02f, 20); });
+    const auto rim = SharedMesh("board/noteRim", [] { return engine::meshes::Cylinder(0.135f, 0.02f, 24); });
+    const auto face =
+        SharedMesh("board/noteFace", [] { return engine::meshes::Cylinder(0.105f, 0.02f, 24); });
+    const auto paper =
+        SharedMaterial("board/noteFace", Look{.colour = Hex("FFFDF6"), .emission = Hex("303030")});
     const std::vector<std::shared_ptr<engine::Material>> colours = BlockMaterials(*FindTheme("Classic"));
     for (int h = 1; h <= 5; ++h) {
-        const int column = (h - 1) % 3;
         const bool far = h <= 3;
-        const float x =
-            far ? 0.27f * static_cast<float>(column - 1) : 0.27f * (static_cast<float>(column) - 0.5f);
+        const float x = far ? 0.28f * static_cast<float>(h - 2) : 0.28f * (static_cast<float>(h - 4) - 0.5f);
         engine::GameObject* marker =
-            Child(store, holder, "Note" + std::to_string(h), {x, 0.045f, far ? 0.17f : -0.17f});
+            Child(store, holder, "Note" + std::to_string(h), {x, 0.045f, far ? 0.16f : -0.16f});
         markers->_plates.emplace_back(
-            marker->AddComponent<engine::MeshRenderer>(plate, colours[static_cast<size_t>(h - 1)]));
-        engine::GameObject* number = Child(store, marker, "Number", {0.0f, 0.016f, 0.0f});
+            marker->AddComponent<engine::MeshRenderer>(rim, colours[static_cast<size_t>(h - 1)]));
+        Child(store, marker, "Face", {0.0f, 0.006f, 0.0f})->AddComponent<engine::MeshRenderer>(face, paper);
+        engine::GameObject* number = Child(store, marker, "Number", {0.0f, 0.02f, 0.0f});
         number->GetTransform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f}); // face up, reading towards +z
         auto* text = number->AddComponent<engine::TextMesh>();
-        text->SetCharacterSize(0.2f);
-        text->SetColor(glm::vec4(1.0f));
+        text->SetCharacterSize(0.26f);
+        text->SetColor(glm::vec4(Hex("29303D"), 1.0f));
         text->SetText(std::to_string(h));
         marker->SetActive(false);
         markers->_markers.emplace_back(marker);

@@ -98,7 +98,9 @@ engine::Toggle* MakeIconToggle(engine::Scene& scene, const std::string& name, en
     toggle->SetTargetGraphic(plate);
     toggle->SetColors(PressLook());
     // The toggle shows this plate only while it is on; the icon lies over both.
-    toggle->SetCheckmark(MakePlate(scene, "On", plate->GetTransform(), RectPlace::Fill(), onColour, radius));
+    engine::Image* on = MakePlate(scene, "On", plate->GetTransform(), RectPlace::Fill(), onColour, radius);
+    on->SetSprite(RoundedPlate(Pixels(place.size.x), Pixels(place.size.y), radius));
+    toggle->SetCheckmark(on);
     const float side = std::min(place.size.x, place.size.y) * 0.62f;
     MakeIcon(scene, "Icon", plate->GetTransform(), RectPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {side, side}),
              icon, palette::White);
