@@ -14,6 +14,8 @@
 #include "game/audio/audio_mgr.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
+#include "game/board/notes_auto_clear_switch.h"
+#include "game/board/notes_mode.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/board/place_mgr.h"
 #include "game/camera/object_click_mgr.h"
@@ -129,6 +131,7 @@ TEST_F(GameScenes, BootReachesAPlayableBoardWithEveryReferenceOfThePlaySceneSet)
         {"TreeManager", &Only<skyline::TreeManager>()},
         {"BuildFlyer", &Only<skyline::BuildFlyer>()},
         {"Path", &Only<skyline::Path>()},
+        {"NotesMode", &Only<skyline::NotesMode>()},
     };
     for (auto& [name, component] : components) {
         EXPECT_EQ(UnsetReferences(*component), std::vector<std::string>{}) << name;
@@ -182,6 +185,10 @@ TEST(ScreenTemplates, EveryWindowAndScreenTemplateIsWhereTheGameLooksAndCarriesI
     auto* settings = load(folder + "SettingWindow")->GetComponent<skyline::SettingWindow>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(UnsetReferences(*settings), std::vector<std::string>{});
+    auto* autoClear =
+        load(folder + "SettingWindow")->GetComponentInChildren<skyline::NotesAutoClearSwitch>(true);
+    ASSERT_NE(autoClear, nullptr);
+    EXPECT_EQ(UnsetReferences(*autoClear), std::vector<std::string>{});
 
     ASSERT_NE(load(skyline::content::kPaletteButtonPath), nullptr);
     auto* button = load(skyline::content::kPaletteButtonPath)->GetComponent<skyline::PlaceBuildingWrapper>();

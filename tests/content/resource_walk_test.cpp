@@ -11,8 +11,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_mesh.h"
 #include "game/board/building.h"
 #include "game/board/info_board.h"
+#include "game/board/note_markers.h"
 #include "game/board/slot.h"
 #include "game/data/cfg/table_parser.h"
 #include "game/data/game_data_manager.h"
@@ -109,6 +111,25 @@ TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
             EXPECT_NEAR(size.y, BlockHeight(h), 0.01f);
             EXPECT_NEAR(size.x, kFootprint, 0.01f);
         }
+    }
+    // The empty piece's pencil notes: a hidden marker per height, its number lying face up.
+    auto* notes = Template(PieceTemplatePath(0))->GetComponent<skyline::NoteMarkers>();
+    ASSERT_NE(notes, nullptr);
+    ASSERT_EQ(notes->_markers.size(), 5u);
+    ASSERT_EQ(notes->_plates.size(), 5u);
+    for (int h = 1; h <= 5; ++h) {
+        SCOPED_TRACE(h);
+        const engine::GameObject* marker = notes->_markers[static_cast<size_t>(h - 1)].Get();
+        ASSERT_TRUE(IsInside(marker, *Template(PieceTemplatePath(0))));
+        EXPECT_FALSE(marker->ActiveSelf());
+        const auto* number = marker->GetComponentInChildren<engine::TextMesh>(true);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->Text(), std::to_string(h));
+        // Text is read from its -z side: that side faces the sky.
+        const glm::vec3 readFrom = number->GetTransform()->TransformDirection({0, 0, -1});
+        EXPECT_GT(readFrom.y, 0.99f);
+        EXPECT_LT(std::abs(number->GetTransform()->Position().x), kFootprint / 2);
+        EXPECT_LT(std::abs(number->GetTransform()->Position().z), kFootprint / 2);
     }
     ASSERT_NE(Template(kSlotTemplatePath), nullptr);
     EXPECT_NE(Template(kSlotTemplatePath)->GetComponent<skyline::Slot>(), nullptr);

@@ -51,9 +51,9 @@ struct ScriptRun : ::testing::Test {
 
 TEST_F(ScriptRun, WaitsAndStatePrintOneJsonObjectPerCommand) {
     const ProcessRun run = RunScript("# a scene-free run\n"
-                              "{\"do\":\"wait\",\"seconds\":0.5}\n"
-                              "{\"do\":\"state\"}\n"
-                              "{\"do\":\"expect\",\"path\":\"frame\",\"equals\":30}\n");
+                                     "{\"do\":\"wait\",\"seconds\":0.5}\n"
+                                     "{\"do\":\"state\"}\n"
+                                     "{\"do\":\"expect\",\"path\":\"frame\",\"equals\":30}\n");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     std::vector<nlohmann::json> results;
@@ -84,6 +84,41 @@ TEST_F(ScriptRun, ExitCodesTellARefusedCommandFromAnUnusableScript) {
     EXPECT_EQ(nlohmann::json::parse(unusable.lines[0])["line"], 2);
 
     EXPECT_EQ(RunSkyline("--script " + (folder / "missing.txt").string()).exitCode, 2);
+}
+
+// Pencil notes through the player's input: the mode switch, a tap and the palette. A second run on
+// the same data home is a restart of the game.
+TEST_F(ScriptRun, NotesGoOnEmptyCellsThroughTheNotesModeAndOutliveARestart) {
+    const std::string start = "{\"do\":\"wait\",\"seconds\":1}\n"
+                              "{\"do\":\"close_window\",\"name\":\"HelpWindow\"}\n";
+    engine::testing_support::WriteText(folder / "first.txt",
+                                       start + "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":2}\n"
+                                               "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":4}\n"
+                                               "{\"do\":\"note\",\"row\":2,\"col\":0,\"height\":3}\n"
+                                               "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":2}\n"
+                                               // The mode went back off: the palette places again.
+                                               "{\"do\":\"tap_cell\",\"row\":0,\"col\":0}\n"
+                                               "{\"do\":\"palette\",\"height\":3}\n"
+                                               "{\"do\":\"note\",\"row\":0,\"col\":0,\"height\":1}\n"
+                                               "{\"do\":\"state\"}\n");
+    const std::string options = "--stage 4 --data-home " + (folder / "home").string() + " --script ";
+    const ProcessRun first = RunSkyline(options + (folder / "first.txt").string());
+    ASSERT_EQ(first.lines.size(), 10u);
+    const nlohmann::json refused = nlohmann::json::parse(first.lines[8]);
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_EQ(refused["error"], "cell [0, 0] holds a block of height 3; notes go on empty cells");
+    const nlohmann::json state = nlohmann::json::parse(first.lines[9])["state"];
+    EXPECT_EQ(state["board"][0][0], 3);
+    EXPECT_EQ(state["notes"][1][1], nlohmann::json({4}));
+    EXPECT_EQ(state["notes"][2][0], nlohmann::json::array()) << "placing 3 at [0, 0] cleared its column";
+    EXPECT_EQ(state["notes"][0][0], nlohmann::json::array());
+
+    engine::testing_support::WriteText(folder / "again.txt",
+                                       start + "{\"do\":\"expect\",\"path\":\"notes.1.1\",\"equals\":[4]}\n");
+    const ProcessRun again = RunSkyline(options + (folder / "again.txt").string());
+    EXPECT_EQ(again.exitCode, 0);
+    ASSERT_EQ(again.lines.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(again.lines[2])["ok"], true) << again.lines[2];
 }
 
 } // namespace

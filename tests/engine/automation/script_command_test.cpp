@@ -32,6 +32,11 @@ TEST(ScriptLine, EveryCommandReadsItsFields) {
     EXPECT_EQ(cell.row, 2);
     EXPECT_EQ(cell.col, 3);
     EXPECT_EQ(std::get<automation::PaletteCommand>(command(R"({"do":"palette","height":0})")).height, 0);
+    const auto note =
+        std::get<automation::NoteCommand>(command(R"({"do":"note","row":1,"col":2,"height":3})"));
+    EXPECT_EQ(note.row, 1);
+    EXPECT_EQ(note.col, 2);
+    EXPECT_EQ(note.height, 3);
     const auto click =
         std::get<automation::ClickCommand>(command(R"({"do":"click","field":"BaseUI._lobbyBtn"})"));
     EXPECT_EQ(click.type, "BaseUI");
@@ -85,6 +90,7 @@ TEST(ScriptLine, ABadCommandIsRefusedSayingWhichAndWhy) {
         {R"({"do":"tap","x":1})", "tap: 'y' is missing"},
         {R"({"do":"tap_cell","row":-1,"col":0})", "'row' must be at least 0"},
         {R"({"do":"palette"})", "palette: 'height' is missing"},
+        {R"({"do":"note","row":0,"col":0})", "note: 'height' is missing"},
         {R"({"do":"click","field":"NoDot"})", "Type._field"},
         {R"({"do":"click","field":"A.b.c"})", "Type._field"},
         {R"({"do":"click","field":".x"})", "Type._field"},
