@@ -1,6 +1,7 @@
 #include "engine/services/atomic_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,13 +49,14 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
             return false;
         }
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // mkostemp opens with O_CREAT | O_EXCL, which never follows a link and never reuses a file.
+    std::string name = file.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = Reason("cannot open", temporary);
+        error = Reason("cannot create a temporary file beside", file);
         return false;
     }
+    const std::filesystem::path temporary(name);
     bool ok = WriteAll(fd, contents);
     if (!ok) {
         error = Reason("cannot write", temporary);

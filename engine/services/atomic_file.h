@@ -1,5 +1,9 @@
 // Replacing a file so that a crash or power loss at any moment leaves either the old contents or
 // the new ones, never a mix: write a temporary file beside it, fsync, rename over, fsync the folder.
+//
+// The temporary file has a name of its own for each write and is created exclusively, so two
+// writers never share one, and a name planted in advance (a symbolic link among them) is never
+// opened: its target cannot be overwritten.
 #pragma once
 
 #include <filesystem>
