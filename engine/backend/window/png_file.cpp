@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 
+#include "engine/services/atomic_file.h"
+
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace engine::window {
 
@@ -27,13 +27,20 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     for (size_t i = 3; i < rows.size(); i += 4) {
         rows[i] = 255;
     }
-    std::error_code error;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
-        std::filesystem::create_directories(parent, error);
+    // Encoded in memory and written through the checked atomic writer: stb's own file writer
+    // ignores write errors, so a full disk left a truncated PNG reported as saved.
+    std::string png;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, rows.data(), static_cast<int>(stride)) == 0) {
+        LogError("SCREENSHOT: [" + path + "] could not be encoded");
+        return false;
     }
-    if (stbi_write_png(path.c_str(), width, height, 4, rows.data(), static_cast<int>(stride)) == 0) {
-        LogError("SCREENSHOT: [" + path + "] could not be written");
+    std::string error;
+    const bool written = WriteFileAtomically(path, png, error);
+    if (!written) {
+        LogError("SCREENSHOT: [" + path + "] could not be written: " + error);
         return false;
     }
     return true;
