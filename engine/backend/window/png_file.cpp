@@ -7,10 +7,13 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <new>
 
 namespace engine::window {
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom) {
+namespace {
+
+bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom) {
     size_t stride = static_cast<size_t>(width) * 4;
     if (width <= 0 || height <= 0 || rgbaFromBottom.size() != stride * static_cast<size_t>(height)) {
         LogError("SCREENSHOT: [" + path + "] has no frame to write");
@@ -44,6 +47,19 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom) {
+    // The flipped copy and the encoded file of a large frame are each as big as the frame again.
+    try {
+        return Write(path, width, height, rgbaFromBottom);
+    } catch (const std::bad_alloc&) {
+        LogError("SCREENSHOT: [" + path + "] not enough memory to encode a frame of " +
+                 std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        return false;
+    }
 }
 
 } // namespace engine::window
