@@ -16,4 +16,8 @@ namespace engine {
 // old file is untouched and the temporary file removed.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error);
 
+// Removes the temporary files that writes of `file` left behind when their process died mid-write.
+// Only for a caller that knows no other process is writing `file` now (it holds the folder's lock).
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/services/player_prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/services/atomic_file.h"
 #include "engine/services/data_home_lock.h"
 #include "engine/services/user_data.h"
 
@@ -36,7 +37,11 @@ PreferenceStore& PlayerPrefs::Store() {
                        "and does not save it");
             access = StoreAccess::ReadOnly;
         }
-        open.store = std::make_unique<PreferenceStore>(folder / "prefs.json", access);
+        const std::filesystem::path file = folder / "prefs.json";
+        if (open.lock->GetState() == DataHomeLock::State::Held) {
+            RemoveLeftoverTemporaries(file); // of a game that died while saving
+        }
+        open.store = std::make_unique<PreferenceStore>(file, access);
     }
     return *open.store;
 }

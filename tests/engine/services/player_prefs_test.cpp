@@ -76,6 +76,22 @@ TEST(PlayerPrefsTest, StoreLivesInTheUserDataFolderAndReloadRereadsIt) {
     PlayerPrefs::Reload();
 }
 
+TEST(PlayerPrefsTest, OpeningTheStoreRemovesTemporaryFilesOfASaveThatDied) {
+    const auto scratch = UserDataDirectory();
+    ScratchFolder folder;
+    testing_support::WriteText(folder / "prefs.json.tmp-a1B2c3", "half a save");
+    testing_support::WriteText(folder / "prefs.json.tmp-notours", "someone else's");
+    testing_support::WriteText(folder / "prefs.json", R"({"version": 1, "entries": {}})");
+    SetUserDataDirectory(folder.Path());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::Store().Count(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp-a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.tmp-notours"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
+    SetUserDataDirectory(scratch);
+    PlayerPrefs::Reload();
+}
+
 // Two games on one data home used to save over each other; the second one now reads the first
 // one's progress and leaves its store alone until the first has quit.
 TEST(PlayerPrefsTest, SecondGameOnTheSameDataHomeNeverSavesOverTheFirst) {
