@@ -114,7 +114,7 @@ void MakeSettingWindow(Scene& store) {
     };
     engine::Toggle* sound = row("Sound", -210.0f, "Sound", Icon::Sound);
     engine::Toggle* vibrate = row("Vibration", -390.0f, "Vibration", Icon::Vibrate);
-    engine::Toggle* autoClear = row("NotesAutoClear", -570.0f, "Auto-clear notes", Icon::Pencil);
+    engine::Toggle* autoClear = row("NotesAutoClear", -570.0f, "Auto-clear", Icon::Pencil);
     autoClear->GetGameObject()->AddComponent<NotesAutoClearSwitch>()->_toggle = autoClear;
     engine::Button* help =
         MakeButton(store, "Help", frame.card, BottomButton(560.0f), "How to play", palette::Accent, 60);
