@@ -152,6 +152,10 @@ ScriptRunner::Outcome ScriptRunner::Note(const NoteCommand& note) {
         if (Outcome on = Tap(_notes.modeSwitch()); !on.ok) {
             return on;
         }
+        if (!_notes.modeOn()) {
+            return Outcome::Fail(
+                "the tap on the notes switch did not turn notes mode on (a window over it?)");
+        }
     }
     Outcome outcome = Tap(_points.cell ? _points.cell(note.row, note.col)
                                        : TapTarget::Refused("no board can be addressed in this game"));

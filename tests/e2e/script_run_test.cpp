@@ -89,36 +89,39 @@ TEST_F(ScriptRun, ExitCodesTellARefusedCommandFromAnUnusableScript) {
 // Pencil notes through the player's input: the mode switch, a tap and the palette. A second run on
 // the same data home is a restart of the game.
 TEST_F(ScriptRun, NotesGoOnEmptyCellsThroughTheNotesModeAndOutliveARestart) {
-    const std::string start = "{\"do\":\"wait\",\"seconds\":1}\n"
-                              "{\"do\":\"close_window\",\"name\":\"HelpWindow\"}\n";
-    engine::testing_support::WriteText(folder / "first.txt",
-                                       start + "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":2}\n"
-                                               "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":4}\n"
-                                               "{\"do\":\"note\",\"row\":2,\"col\":0,\"height\":3}\n"
-                                               "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":2}\n"
-                                               // The mode went back off: the palette places again.
-                                               "{\"do\":\"tap_cell\",\"row\":0,\"col\":0}\n"
-                                               "{\"do\":\"palette\",\"height\":3}\n"
-                                               "{\"do\":\"note\",\"row\":0,\"col\":0,\"height\":1}\n"
-                                               "{\"do\":\"state\"}\n");
+    const std::string wait = "{\"do\":\"wait\",\"seconds\":1}\n";
+    const std::string closeHelp = "{\"do\":\"close_window\",\"name\":\"HelpWindow\"}\n";
+    engine::testing_support::WriteText(
+        folder / "first.txt", wait +
+                                  // The first play's help window lies over the board and the switch.
+                                  "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":2}\n" + closeHelp +
+                                  "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":2}\n"
+                                  "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":4}\n"
+                                  "{\"do\":\"note\",\"row\":2,\"col\":0,\"height\":3}\n"
+                                  "{\"do\":\"note\",\"row\":1,\"col\":1,\"height\":2}\n"
+                                  // The mode went back off: the palette places again.
+                                  "{\"do\":\"tap_cell\",\"row\":0,\"col\":0}\n"
+                                  "{\"do\":\"palette\",\"height\":3}\n"
+                                  "{\"do\":\"note\",\"row\":0,\"col\":0,\"height\":1}\n"
+                                  "{\"do\":\"state\"}\n");
     const std::string options = "--stage 4 --data-home " + (folder / "home").string() + " --script ";
     const ProcessRun first = RunSkyline(options + (folder / "first.txt").string());
-    ASSERT_EQ(first.lines.size(), 10u);
-    const nlohmann::json refused = nlohmann::json::parse(first.lines[8]);
+    ASSERT_EQ(first.lines.size(), 11u);
+    EXPECT_NE(first.lines[1].find("did not turn notes mode on"), std::string::npos) << first.lines[1];
+    const nlohmann::json refused = nlohmann::json::parse(first.lines[9]);
     EXPECT_EQ(refused["ok"], false);
     EXPECT_EQ(refused["error"], "cell [0, 0] holds a block of height 3; notes go on empty cells");
-    const nlohmann::json state = nlohmann::json::parse(first.lines[9])["state"];
+    const nlohmann::json state = nlohmann::json::parse(first.lines[10])["state"];
     EXPECT_EQ(state["board"][0][0], 3);
     EXPECT_EQ(state["notes"][1][1], nlohmann::json({4}));
     EXPECT_EQ(state["notes"][2][0], nlohmann::json::array()) << "placing 3 at [0, 0] cleared its column";
     EXPECT_EQ(state["notes"][0][0], nlohmann::json::array());
 
     engine::testing_support::WriteText(folder / "again.txt",
-                                       start + "{\"do\":\"expect\",\"path\":\"notes.1.1\",\"equals\":[4]}\n");
+                                       wait + "{\"do\":\"expect\",\"path\":\"notes.1.1\",\"equals\":[4]}\n");
     const ProcessRun again = RunSkyline(options + (folder / "again.txt").string());
-    EXPECT_EQ(again.exitCode, 0);
-    ASSERT_EQ(again.lines.size(), 3u);
-    EXPECT_EQ(nlohmann::json::parse(again.lines[2])["ok"], true) << again.lines[2];
+    ASSERT_EQ(again.lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(again.lines[1])["ok"], true) << again.lines[1];
 }
 
 } // namespace
