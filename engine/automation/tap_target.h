@@ -21,7 +21,9 @@ struct TapTarget {
 };
 
 // The centre of a UI widget's rectangle on screen. Refused, naming `what`, for a widget that is not
-// shown (a tap there would reach whatever lies beneath) or whose centre is off the screen.
+// shown (a tap there would reach whatever lies beneath) or whose centre is off the screen; for a
+// button or toggle also when a press there would not click it: something drawn over it takes the
+// press (an open window), or it is not interactable.
 [[nodiscard]] TapTarget WidgetCentre(const Component& widget, std::string_view what);
 
 // A screen point, refused when it is off the screen.

@@ -172,6 +172,22 @@ TEST(ScriptRunner, ClickTapsTheButtonOrToggleAFieldOfTheFirstActiveComponentRefe
     EXPECT_EQ(result.exitCode, 1);
 }
 
+TEST(ScriptRunner, ClickRefusesAWidgetThatAPressThereWouldNotClick) {
+    RunnerScene s;
+    // A window's shade drawn over the button, and a toggle switched off for input.
+    ui_scene::MakeImage(s.canvas, "Shade", {300, 1000}, {400, 400});
+    s.toggle->SetInteractable(false);
+    auto result = s.Run(R"({"do":"click","field":"PanelUi._okBtn"}
+{"do":"click","field":"PanelUi._soundToggle"}
+)");
+    ASSERT_EQ(result.lines.size(), 2u);
+    EXPECT_EQ(result.lines[0]["error"], "PanelUi._okBtn ('Ok') is covered by 'Canvas/Shade'");
+    EXPECT_EQ(result.lines[1]["error"], "PanelUi._soundToggle ('Sound') is not interactable");
+    EXPECT_EQ(s.okClicks, 0);
+    EXPECT_FALSE(s.toggle->IsOn());
+    EXPECT_EQ(s.pointer->samples.size(), 1u); // refused before any input
+}
+
 TEST(ScriptRunner, DragPressesMovesEvenlyOverItsFramesThenReleases) {
     RunnerScene s;
     const std::size_t before = s.pointer->samples.size();
