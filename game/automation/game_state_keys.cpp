@@ -146,13 +146,26 @@ std::optional<Json> GuideStepKey() {
     return ValueOf<Guide>([](const Guide& guide) { return guide.CurrentStep(); });
 }
 
+// The buildings each preview's miniature stands with, by preview: 0 for the locked one.
+Json PreviewBuildings(const Lobby& lobby) {
+    Json counts = Json::array();
+    for (const auto& entry : lobby._previewItems) {
+        const StagePreviewItem* preview = entry.Get();
+        const engine::Transform* root = preview ? preview->_buildingRoot.Get() : nullptr;
+        counts.push_back(root ? root->ChildCount() : 0);
+    }
+    return counts;
+}
+
 std::optional<Json> LobbyKey() {
     const Lobby* lobby = Find<Lobby>();
     if (!lobby) {
         return std::nullopt;
     }
-    return Json{
-        {"focus", lobby->Focus()}, {"previews", lobby->PreviewCount()}, {"locked", lobby->LockedPreviews()}};
+    return Json{{"focus", lobby->Focus()},
+                {"previews", lobby->PreviewCount()},
+                {"locked", lobby->LockedPreviews()},
+                {"buildings", PreviewBuildings(*lobby)}};
 }
 
 std::optional<Json> PaletteKey() {
