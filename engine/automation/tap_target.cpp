@@ -34,15 +34,6 @@ const Selectable* SelectableOf(const FieldRef& field) {
     return nullptr;
 }
 
-// "Canvas/Windows/HelpWindow(Clone)/Shade": where an object sits, for a message that names it.
-std::string HierarchyPath(const GameObject& object) {
-    std::string path = object.Name();
-    for (const Transform* t = object.GetTransform()->Parent(); t; t = t->Parent()) {
-        path = t->GetGameObject()->Name() + "/" + path;
-    }
-    return path;
-}
-
 // Why a press at `point` would not reach `widget`, or nothing when it would: something drawn over
 // it takes the press (an open window), or the widget takes it and does nothing.
 std::optional<std::string> PressMisses(const Selectable& widget, glm::vec2 point) {
@@ -61,6 +52,14 @@ std::optional<std::string> PressMisses(const Selectable& widget, glm::vec2 point
 }
 
 } // namespace
+
+std::string HierarchyPath(const GameObject& object) {
+    std::string path = object.Name();
+    for (const Transform* t = object.GetTransform()->Parent(); t; t = t->Parent()) {
+        path = t->GetGameObject()->Name() + "/" + path;
+    }
+    return path;
+}
 
 TapTarget OnScreen(glm::vec2 point, std::string_view what) {
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

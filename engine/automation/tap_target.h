@@ -33,6 +33,9 @@ struct TapTarget {
 // component whose type is named Type (without its namespace).
 [[nodiscard]] TapTarget FieldWidgetCentre(std::string_view type, std::string_view field);
 
+// "Canvas/Windows/HelpWindow(Clone)/Shade": where an object sits, for a message that names it.
+[[nodiscard]] std::string HierarchyPath(const GameObject& object);
+
 // A component's class name without namespaces: "skyline::GameDirector" gives "GameDirector".
 [[nodiscard]] std::string ShortTypeName(const Component& component);
 

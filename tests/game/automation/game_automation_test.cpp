@@ -181,6 +181,23 @@ TEST_F(GameAutomationTest, TapCellReachesThatCellsPieceThroughTheBoardCameraAndT
     }
 }
 
+TEST_F(GameAutomationTest, TapCellAimsAtAStripOfThePieceThatShowsAndNamesWhatHidesAWholeOne) {
+    EnterPlay();
+    // A slab just over the middle piece hides its top but for a strip along +x; the piece in front
+    // hides its front face.
+    engine::GameObject* slab = engine::CreateGameObject("Slab");
+    slab->GetTransform()->SetPosition({0, 1.05f, 0});
+    slab->AddComponent<engine::BoxCollider>(glm::vec3(-0.15f, 0, 0), glm::vec3(0.9f, 0.05f, 1.2f));
+    auto lines = Run("{\"do\":\"tap_cell\",\"row\":1,\"col\":1}\n"
+                     "{\"do\":\"expect\",\"path\":\"selected\",\"equals\":[1,1]}\n");
+    EXPECT_TRUE(lines.at(0)["ok"]) << lines[0].dump();
+    EXPECT_TRUE(lines.at(1)["ok"]) << lines[1].dump();
+
+    slab->GetComponent<engine::BoxCollider>()->SetSize({3, 0.05f, 3});
+    lines = Run(R"({"do":"tap_cell","row":1,"col":1})");
+    EXPECT_EQ(lines.at(0)["error"], "the piece in cell [1, 1] is hidden from the board camera by 'Slab'");
+}
+
 TEST_F(GameAutomationTest, PaletteTapsTheButtonOfThatHeightThroughTheUi) {
     EnterPlay();
     auto lines =
