@@ -87,6 +87,11 @@ TapTarget CellPoint(int row, int col) {
     if (!piece) {
         return TapTarget::Refused(CellText(row, col) + " holds no piece");
     }
+    // A finished city hides the blocks under its buildings: nothing of the cell can be tapped.
+    if (!piece->GetGameObject()->ActiveInHierarchy()) {
+        return TapTarget::Refused("the piece in " + CellText(row, col) + " is not shown" +
+                                  (director->IsCityBuilt() ? " (the city stands there)" : ""));
+    }
     const engine::Camera* board = director->_camera.Get();
     const glm::vec2 centre{static_cast<float>(engine::Screen::Width()) * 0.5f,
                            static_cast<float>(engine::Screen::Height()) * 0.5f};

@@ -291,10 +291,13 @@ TEST_F(GameAutomationTest, CloseWindowTapsTheCloseButtonOfTheOpenWindow) {
     EXPECT_EQ(lines.at(2)["error"], "window 'HelpWindow' is not open (open: none)");
 }
 
-TEST_F(GameAutomationTest, CellsOutsideTheBoardAndScenesWithoutOneAreRefused) {
+TEST_F(GameAutomationTest, CellsOutsideTheBoardHiddenPiecesAndScenesWithoutABoardAreRefused) {
     EnterPlay();
-    auto lines = Run(R"({"do":"tap_cell","row":3,"col":0})");
+    director->Slots().At(0, 0)->Building->GetGameObject()->SetActive(false);
+    auto lines =
+        Run("{\"do\":\"tap_cell\",\"row\":3,\"col\":0}\n{\"do\":\"tap_cell\",\"row\":0,\"col\":0}\n");
     EXPECT_EQ(lines.at(0)["error"], "cell [3, 0] is outside the 3 x 3 board (rows and columns 0 to 2)");
+    EXPECT_EQ(lines.at(1)["error"], "the piece in cell [0, 0] is not shown");
 
     scenes.RegisterScene("Empty", [](engine::Scene&) {});
     scenes.LoadSceneNow("Empty");
