@@ -16,9 +16,9 @@ using e2e::ProcessRun;
 struct ScriptRun : ::testing::Test {
     engine::testing_support::ScratchFolder folder;
 
-    ProcessRun RunScript(const std::string& script) {
+    ProcessRun RunScript(const std::string& script, const std::string& options = "") {
         engine::testing_support::WriteText(folder / "script.txt", script);
-        return e2e::RunSkyline("--data-home " + (folder / "home").string() + " --script " +
+        return e2e::RunSkyline("--data-home " + (folder / "home").string() + " " + options + " --script " +
                                    (folder / "script.txt").string(),
                                folder / "log.txt");
     }
@@ -57,6 +57,25 @@ TEST_F(ScriptRun, ExitCodesTellARefusedCommandFromAnUnusableScript) {
 
     EXPECT_EQ(e2e::RunSkyline("--script " + (folder / "missing.txt").string(), folder / "log.txt").exitCode,
               2);
+}
+
+TEST_F(ScriptRun, TheBootErrorScreensQuitButtonEndsTheRun) {
+    engine::testing_support::WriteText(folder / "data" / "Config" / "json" / "tbstage.json", "[{\"id\": 1,");
+    const ProcessRun run = RunScript("{\"do\":\"wait\",\"seconds\":0.7}\n"
+                                     "{\"do\":\"expect\",\"path\":\"errors\",\"equals\":1}\n"
+                                     "{\"do\":\"click\",\"field\":\"LoadSceneDirector._quitBtn\"}\n"
+                                     "{\"do\":\"wait\",\"seconds\":1}\n"
+                                     "{\"do\":\"state\"}\n",
+                                     "--data-dir " + (folder / "data").string());
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<nlohmann::json> results = run.Results();
+    ASSERT_EQ(results.size(), 5u) << run.Trouble();
+    EXPECT_EQ(results[0]["ok"], true);
+    EXPECT_EQ(results[1]["ok"], true) << "the broken table is logged once: " << results[1].dump();
+    EXPECT_EQ(results[2]["ok"], true) << results[2].dump();
+    EXPECT_EQ(results[3]["ok"], false);
+    EXPECT_EQ(results[3]["error"], "not run: the game quit (its window was closed, or it asked to quit)");
+    EXPECT_EQ(results[4]["ok"], false);
 }
 
 } // namespace

@@ -361,7 +361,7 @@ TEST(ScriptRunner, ShortTypeNamesDropNamespaces) {
     EXPECT_EQ(automation::ShortTypeName(*object->AddComponent<AudioSource>()), "AudioSource");
 }
 
-TEST(ScriptRunner, ARunStoppedByTheWindowEndsItsWaitAndRunsNothingMore) {
+TEST(ScriptRunner, ARunStoppedByTheGameQuittingEndsItsWaitAndRunsNothingMore) {
     HeadlessWorld world;
     ScriptRunner runner;
     std::istringstream in("{\"do\":\"wait\",\"seconds\":60}\n{\"do\":\"frames\",\"count\":1}\n");
@@ -372,7 +372,9 @@ TEST(ScriptRunner, ARunStoppedByTheWindowEndsItsWaitAndRunsNothingMore) {
                                       [&] { return world.GetRuntime().Clock().frameCount >= 5; }};
     EXPECT_EQ(runner.Run(automation::ReadScript(in), backend, out), 1);
     EXPECT_EQ(world.GetRuntime().Clock().frameCount, 5);
-    EXPECT_NE(out.str().find("stopped (the window was closed) after 5 of 3600 frames"), std::string::npos)
+    EXPECT_NE(
+        out.str().find("the game quit (its window was closed, or it asked to quit) after 5 of 3600 frames"),
+        std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("not run"), std::string::npos) << out.str();
 }
