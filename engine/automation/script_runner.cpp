@@ -64,7 +64,7 @@ Json ScriptRunner::CurrentState() const {
     Json state = _state.Collect();
     Json sounds = Json::array();
     for (const SoundStart& sound : _journal.Sounds()) {
-        sounds.push_back({{"name", sound.name}, {"time", sound.time}});
+        sounds.push_back({{"name", sound.name}, {"time", sound.time}, {"volume", sound.volume}});
     }
     state["sounds"] = std::move(sounds);
     state["errors"] = _journal.ErrorLines();

@@ -274,6 +274,7 @@ TEST(ScriptRunner, StateReportsSoundsSincetheLastStateAndErrorLinesSoFar) {
     GameObject* speaker = CreateGameObject("Speaker");
     auto* source = speaker->AddComponent<AudioSource>();
     source->SetClip(AudioClip::Create("Hit", 1, 8000, std::vector<int16_t>(800, 0)));
+    source->SetVolume(0.25f);
     s.world.StepFrames(2);
     source->Play();
     {
@@ -294,6 +295,7 @@ TEST(ScriptRunner, StateReportsSoundsSincetheLastStateAndErrorLinesSoFar) {
     ASSERT_EQ(state["sounds"].size(), 1u);
     EXPECT_EQ(state["sounds"][0]["name"], "Hit");
     EXPECT_NEAR(state["sounds"][0]["time"].get<double>(), 3.0 / 60, 1e-6); // started after frame 3
+    EXPECT_EQ(state["sounds"][0]["volume"], 0.25);
     EXPECT_EQ(state["errors"], 1);
     EXPECT_EQ(result.lines[2]["state"]["sounds"], Json::array());
 }
