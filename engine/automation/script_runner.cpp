@@ -15,10 +15,10 @@ namespace engine::automation {
 
 using Json = nlohmann::ordered_json;
 
-Script ReadScript(std::istream& text) {
+Script ReadScript(std::istream& text, int firstLine) {
     Script script;
     std::string line;
-    for (int number = 1; std::getline(text, line); ++number) {
+    for (int number = firstLine; std::getline(text, line); ++number) {
         ScriptLine parsed = ParseScriptLine(line);
         if (parsed.kind == ScriptLine::Kind::NotAnObject) {
             script.unusable.push_back(

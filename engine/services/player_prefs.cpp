@@ -12,6 +12,11 @@ std::unique_ptr<PreferenceStore>& Current() {
     return store;
 }
 
+std::function<void()>& SavedListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 } // namespace
 
 PreferenceStore& PlayerPrefs::Store() {
@@ -37,6 +42,16 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Stor
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::Save() {
+    if (!Store().Save()) {
+        return false;
+    }
+    if (SavedListener()) {
+        SavedListener()();
+    }
+    return true;
+}
+
+void PlayerPrefs::SetSavedListener(std::function<void()> listener) { SavedListener() = std::move(listener); }
 
 } // namespace engine

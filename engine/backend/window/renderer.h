@@ -18,7 +18,6 @@
 #include "engine/backend/window/shader_sources.h"
 #include "engine/backend/window/shadow_map.h"
 #include "engine/backend/window/texture_cache.h"
-#include "engine/backend/window/window_settings.h"
 
 #include <string>
 #include <vector>
