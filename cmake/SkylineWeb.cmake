@@ -20,7 +20,7 @@ macro(skyline_web_toolchain)
     add_library(glm::glm ALIAS skyline_host_headers)
     add_library(nlohmann_json::nlohmann_json ALIAS skyline_host_headers)
     # The toolchain's C++ library predates a few C++20 headers the code uses; web/libcxx completes them.
-    include_directories(SYSTEM BEFORE ${PROJECT_SOURCE_DIR}/engine/backend/web/libcxx)
+    include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/engine/backend/web/libcxx)
     add_compile_options(-Wno-deprecated-experimental-coroutine)
 endmacro()
 
@@ -45,10 +45,13 @@ macro(skyline_web_app)
         -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
         -sMODULARIZE=1 -sEXPORT_NAME=createSkyline
-        -sEXPORTED_FUNCTIONS=_main,_skyline_command,_skyline_page_hidden,_malloc,_free
+        -sEXPORTED_FUNCTIONS=_main,_skyline_command -sENVIRONMENT=web
         "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS"
         -lidbfs.js -lopenal
-        --preload-file ${PROJECT_SOURCE_DIR}/data@/data
-        --preload-file ${SKYLINE_WEB_FONT}@/fonts/DejaVuSans.ttf)
-    set_property(TARGET skyline_web APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/data/Config/json/tbstage.json)
+        "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/engine/backend/web/persistent_folder.js"
+        "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
+        "SHELL:--preload-file ${SKYLINE_WEB_FONT}@/fonts/DejaVuSans.ttf")
+    set_property(TARGET skyline_web APPEND PROPERTY LINK_DEPENDS
+                 ${PROJECT_SOURCE_DIR}/data/Config/json/tbstage.json
+                 ${PROJECT_SOURCE_DIR}/engine/backend/web/persistent_folder.js)
 endmacro()

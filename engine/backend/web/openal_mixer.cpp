@@ -12,13 +12,16 @@
 namespace engine::web {
 namespace {
 
+// clang-format off
 EM_JS(void, ResumeAudioContext, (), {
-    // The toolchain's OpenAL keeps its Web Audio context in AL.currentCtx.
-    if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx&& AL.currentCtx.audioCtx.state !=
-        = 'running') {
+    // The toolchain's OpenAL keeps its Web Audio context in AL.currentCtx. (EM_JS code goes through
+    // the C preprocessor, which splits "!==" and "=>": they are kept out.)
+    if (typeof AL != 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
+        AL.currentCtx.audioCtx.state != 'running') {
         AL.currentCtx.audioCtx.resume();
     }
 });
+// clang-format on
 
 } // namespace
 

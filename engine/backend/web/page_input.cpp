@@ -24,12 +24,14 @@ int RuntimeButton(unsigned short domButton) {
     }
 }
 
+// clang-format off
 EM_JS(void, CanvasTopLeft, (const char* selector, double* left, double* top), {
     const canvas = document.querySelector(UTF8ToString(selector));
-    const rect = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0};
+    const rect = canvas ? canvas.getBoundingClientRect() : {left: 0, top: 0};
     HEAPF64[left >> 3] = rect.left;
     HEAPF64[top >> 3] = rect.top;
 });
+// clang-format on
 
 glm::dvec2 OnCanvas(const std::string& canvas, double clientX, double clientY) {
     double left = 0;

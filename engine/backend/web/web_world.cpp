@@ -19,6 +19,7 @@ namespace {
 // A real-time frame never counts for more than this, so a tab coming back is not a jump.
 constexpr double kLongestFrame = 0.1;
 
+// clang-format off
 EM_JS(void, ReadSafeAreaInsets, (double* insets), {
     // The page's probe element is padded by env(safe-area-inset-*); without it the insets are 0.
     const probe = document.getElementById('safe-area');
@@ -29,29 +30,30 @@ EM_JS(void, ReadSafeAreaInsets, (double* insets), {
     }
 });
 
-EM_JS(void, SyncFolderToIndexedDb, (const char* folder), {
-    const path = UTF8ToString(folder);
-    const state = Module.skylineSync || (Module.skylineSync = {running : false, again : false});
+// Every mounted IndexedDB folder is copied. (EM_JS code goes through the C preprocessor, which
+// splits "=>" and "!==": they are kept out.)
+EM_JS(void, SyncFoldersToIndexedDb, (), {
+    const state = Module.skylineSync || (Module.skylineSync = {running: false, again: false});
     if (state.running) {
         state.again = true;
         return;
     }
-    const run = () = > {
+    const run = function() {
         state.running = true;
-        FS.syncfs(
-            false, (error) = > {
-                state.running = false;
-                if (error) {
-                    console.error('STORAGE: progress could not be kept in IndexedDB: ' + error);
-                }
-                if (state.again) {
-                    state.again = false;
-                    run();
-                }
-            });
+        FS.syncfs(false, function(error) {
+            state.running = false;
+            if (error) {
+                console.error('STORAGE: progress could not be kept in IndexedDB: ' + error);
+            }
+            if (state.again) {
+                state.again = false;
+                run();
+            }
+        });
     };
     run();
 });
+// clang-format on
 
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     // A hidden page may be closed without another word: what is in memory is kept now.
@@ -63,7 +65,7 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 
 } // namespace
 
-void SyncPersistentFolder() { SyncFolderToIndexedDb(kPersistentFolder); }
+void SyncPersistentFolder() { SyncFoldersToIndexedDb(); }
 
 std::unique_ptr<WebWorld> WebWorld::Open(const WebSettings& settings) {
     std::unique_ptr<WebWorld> world(new WebWorld());

@@ -65,8 +65,8 @@ public:
     // The last frame drawn, as a PNG in the page's file system.
     bool SaveScreenshot(const std::filesystem::path& path) const;
 
-    [[nodiscard]] Renderer& GetRenderer() { return _renderer; }
-    [[nodiscard]] const FrameDrawList& LastFrame() const { return _frame; }
+    [[nodiscard]] window::Renderer& GetRenderer() { return _renderer; }
+    [[nodiscard]] const window::FrameDrawList& LastFrame() const { return _frame; }
 
 private:
     WebWorld() = default;
@@ -80,12 +80,12 @@ private:
     glm::ivec2 _screen{0};
     glm::dvec2 _cssSize{-1.0};
     double _pixelRatio = 0.0;
-    Renderer _renderer;
+    window::Renderer _renderer;
     OpenAlMixer _mixer;
     std::optional<ScopedMixer> _installedMixer;
     std::unique_ptr<PageInput> _input;
     PointerQueue _injected;
-    FrameDrawList _frame;
+    window::FrameDrawList _frame;
     bool _drawThisFrame = true;
     bool _driven = false;
     double _lastFrameTime = -1.0;
