@@ -11,6 +11,8 @@ void PointerQueue::Down(glm::vec2 position, int button) {
     _queued.emplace_back(Press{button});
 }
 
+void PointerQueue::Land(glm::vec2 position, int button) { _queued.emplace_back(PressAt{position, button}); }
+
 void PointerQueue::Up(int button) { _queued.emplace_back(Release{button}); }
 
 void PointerQueue::Apply() {
@@ -19,6 +21,8 @@ void PointerQueue::Apply() {
             InputState::SetPointerPosition(move->position);
         } else if (const auto* press = std::get_if<Press>(&event)) {
             InputState::PressButton(press->button);
+        } else if (const auto* landing = std::get_if<PressAt>(&event)) {
+            InputState::PressAt(landing->position, landing->button);
         } else if (const auto* release = std::get_if<Release>(&event)) {
             InputState::ReleaseButton(release->button);
         }

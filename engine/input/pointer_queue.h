@@ -13,8 +13,10 @@ namespace engine {
 class PointerQueue {
 public:
     void Move(glm::vec2 position);
-    // Moves there first, then presses.
+    // Moves there first, then presses, as a mouse does: the move is this frame's movement.
     void Down(glm::vec2 position, int button = 0);
+    // Presses there as a finger lands: the jump from the last position is no movement.
+    void Land(glm::vec2 position, int button = 0);
     void Up(int button = 0);
 
     // Into the runtime's pointer state, in the order given; the queue is empty afterwards.
@@ -27,10 +29,14 @@ private:
     struct Press {
         int button;
     };
+    struct PressAt {
+        glm::vec2 position;
+        int button;
+    };
     struct Release {
         int button;
     };
-    std::vector<std::variant<MoveTo, Press, Release>> _queued;
+    std::vector<std::variant<MoveTo, Press, PressAt, Release>> _queued;
 };
 
 } // namespace engine
