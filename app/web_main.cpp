@@ -3,16 +3,15 @@
 // browser's animation frames. The page's automation driver comes in through skyline_command: one
 // script line at a time, each answered with the result line the driver prints for it.
 #include "app/app_options.h"
+#include "app/game_boot.h"
 #include "app/script_session.h"
-#include "app/test_stage.h"
 #include "engine/backend/web/web_world.h"
-#include "engine/backend/window/showcase_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/input/screen.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/user_data.h"
 
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -62,6 +61,26 @@ EMSCRIPTEN_KEEPALIVE const char* skyline_command(const char* line) {
     return page.result.c_str();
 }
 
+// Milliseconds per frame of `count` frames stepped and drawn, each finished by the GPU before the
+// next (a pixel read back): a frame's cost as the page pays it, held against the window's in the closing
+// measurements.
+EMSCRIPTEN_KEEPALIVE double skyline_time_frames(int count) {
+    Page& page = ThePage();
+    if (!page.world || count <= 0) {
+        return -1.0;
+    }
+    page.world->Drive();
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        page.world->Step(page.session->runner.Step(), true);
+        // WebGL's finish does not wait; reading a pixel back does.
+        unsigned char pixel[4];
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    }
+    return (emscripten_get_now() - start) / count;
+}
+
 } // extern "C"
 
 int main(int argc, char** argv) {
@@ -94,18 +113,8 @@ int main(int argc, char** argv) {
                     },
                     {}};
 
-    engine::Runtime& runtime = world.GetRuntime();
-    if (options.safeArea) {
-        const auto& a = *options.safeArea;
-        engine::Screen::SetSafeArea({a.x, a.y, a.width, a.height});
-    }
-    if (options.stage) {
-        skyline::ApplyTestStage(runtime, *options.stage);
-    }
-    engine::SceneManager& scenes = runtime.Scenes();
-    if (scenes.SceneNames().empty()) {
-        scenes.RegisterScene(engine::window::kShowcaseSceneName, engine::window::BuildShowcaseScene);
-    }
+    skyline::BootGame(world.GetRuntime(), options);
+    engine::SceneManager& scenes = world.GetRuntime().Scenes();
     scenes.LoadSceneNow(scenes.SceneNames().front());
     if (options.script) {
         world.Drive();

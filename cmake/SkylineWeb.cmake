@@ -45,7 +45,7 @@ macro(skyline_web_app)
         -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
         -sMODULARIZE=1 -sEXPORT_NAME=createSkyline
-        -sEXPORTED_FUNCTIONS=_main,_skyline_command -sENVIRONMENT=web
+        -sEXPORTED_FUNCTIONS=_main,_skyline_command,_skyline_time_frames -sENVIRONMENT=web
         "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS"
         -lidbfs.js -lopenal
         "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/engine/backend/web/persistent_folder.js"

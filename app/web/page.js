@@ -4,6 +4,8 @@
 //   window.skyline.ready          resolves once the first scene stands, rejects if the game cannot start
 //   window.skyline.command(line)  one script line; resolves to its JSON result line (null for a
 //                                 blank line or a comment); commands run in the order given
+//   window.skyline.stored()       resolves once the progress saved so far is in IndexedDB
+//   window.skyline.timeFrames(n)  steps and draws n frames; resolves to the milliseconds of one
 (function () {
   'use strict';
   const args = [];
@@ -54,6 +56,22 @@
       });
       queue = run.catch(() => {});
       return run;
+    },
+    timeFrames(count) {
+      const run = queue.then(() => ready).then(() =>
+        program.ccall('skyline_time_frames', 'number', ['number'], [count]));
+      queue = run.catch(() => {});
+      return run;
+    },
+    stored() {
+      return new Promise((told) => {
+        const sync = program.skylineSync;
+        if (sync && sync.running) {
+          sync.waiters.push(told);
+        } else {
+          told();
+        }
+      });
     },
   };
 

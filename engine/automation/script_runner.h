@@ -69,6 +69,8 @@ public:
 
     [[nodiscard]] StateReport& State() { return _state; }
     [[nodiscard]] ScreenPoints& Points() { return _points; }
+    // The fixed frame step, in seconds.
+    [[nodiscard]] float Step() const { return _step; }
 
     int Run(const Script& script, const ScriptBackend& backend, std::ostream& out);
 

@@ -33,7 +33,9 @@ EM_JS(void, ReadSafeAreaInsets, (double* insets), {
 // Every mounted IndexedDB folder is copied. (EM_JS code goes through the C preprocessor, which
 // splits "=>" and "!==": they are kept out.)
 EM_JS(void, SyncFoldersToIndexedDb, (), {
-    const state = Module.skylineSync || (Module.skylineSync = {running: false, again: false});
+    // Module.skylineSync.waiters: what the page waits on (window.skyline.stored), told when the
+    // copying is over.
+    const state = Module.skylineSync || (Module.skylineSync = {running: false, again: false, waiters: []});
     if (state.running) {
         state.again = true;
         return;
@@ -48,6 +50,8 @@ EM_JS(void, SyncFoldersToIndexedDb, (), {
             if (state.again) {
                 state.again = false;
                 run();
+            } else {
+                state.waiters.splice(0).forEach(function(told) { told(); });
             }
         });
     };
