@@ -136,6 +136,33 @@ describe('the page on a phone', () => {
   });
 });
 
+describe('the page\'s own touch and mouse', () => {
+  test('a finger and a click land on the palette buttons under them, through the pixel ratio', async () => {
+    const { page, context } = await openPage('?drive');
+    const run = async (line) => JSON.parse(await command(page, line));
+    await run('{"do":"wait","seconds":1}');
+    assert.equal((await run('{"do":"close_window","name":"HelpWindow"}')).ok, true);
+    await run('{"do":"wait","seconds":0.5}');
+    // Where the buttons of heights 3 and 2 are, in screen pixels from the bottom-left; then the
+    // palette is left on height 1.
+    const three = await run('{"do":"palette","height":3}');
+    const two = await run('{"do":"palette","height":2}');
+    await run('{"do":"palette","height":1}');
+    const css = (point) => [point.x / phone.deviceScaleFactor, (2340 - point.y) / phone.deviceScaleFactor];
+
+    await page.touchscreen.tap(...css(three)); // down and up before the next frame: spread over two
+    await run('{"do":"frames","count":3}');
+    await run('{"do":"tap_cell","row":0,"col":1}');
+    assert.equal((await run('{"do":"expect","path":"board.0.1","equals":3}')).ok, true, 'the finger chose 3');
+
+    await page.mouse.click(...css(two));
+    await run('{"do":"frames","count":3}');
+    await run('{"do":"tap_cell","row":0,"col":2}');
+    assert.equal((await run('{"do":"expect","path":"board.0.2","equals":2}')).ok, true, 'the click chose 2');
+    await context.close();
+  });
+});
+
 describe('the first stage through window.skyline.command', () => {
   let played;
   let context;
