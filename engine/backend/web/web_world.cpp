@@ -18,6 +18,7 @@ namespace {
 
 // A real-time frame never counts for more than this, so a tab coming back is not a jump.
 constexpr double kLongestFrame = 0.1;
+constexpr double kDenseScreenRatio = 2.0;
 
 // clang-format off
 EM_JS(void, ReadSafeAreaInsets, (double* insets), {
@@ -98,6 +99,9 @@ bool WebWorld::Start(const WebSettings& settings) {
         return false;
     }
     FitCanvas();
+    // On a dense screen (two device pixels to the CSS pixel and more, as on phones) stair steps are
+    // too fine to see: multisampling would cost four samples a pixel for little to see.
+    _renderer.SetMaxSamples(_pixelRatio >= kDenseScreenRatio ? 0 : 4);
     if (!_renderer.Create(_screen, settings.fontPath)) {
         LogError("WEB: the renderer did not start");
         return false;
