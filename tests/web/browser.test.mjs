@@ -126,6 +126,33 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('a notch\'s CSS safe-area insets keep the palette clear of the home bar', async () => {
+    const paletteOf = async (insets) => {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(phone);
+      if (insets) {
+        // What a notched phone's env(safe-area-inset-*) gives the probe the game reads.
+        await page.evaluateOnNewDocument((padding) => {
+          document.addEventListener('DOMContentLoaded', () => {
+            document.getElementById('safe-area').style.padding = padding;
+          });
+        }, insets);
+      }
+      await page.goto(url + '?drive', { waitUntil: 'load' });
+      await page.evaluate(() => window.skyline.ready);
+      await playLines(page, ['{"do":"wait","seconds":1}', '{"do":"close_window","name":"HelpWindow"}',
+        '{"do":"wait","seconds":0.5}']);
+      const button = JSON.parse(await command(page, '{"do":"palette","height":3}'));
+      await context.close();
+      return button;
+    };
+    const plain = await paletteOf(null);
+    const notched = await paletteOf('47px 0px 34px 0px'); // 94 and 68 device pixels
+    assert.equal(notched.ok, true);
+    assert.ok(notched.y - plain.y > 30, `the palette button stays at ${notched.y} (without a notch ${plain.y})`);
+  });
+
   test('a bad query stops the page, saying why', async () => {
     const broken = await (await browser.createBrowserContext()).newPage();
     await broken.goto(url + '?seed=minus-one', { waitUntil: 'load' });
