@@ -5,7 +5,6 @@
 
 #include <SDL_touch.h>
 
-#include <algorithm>
 #include <cstddef>
 
 namespace engine::window {
