@@ -40,7 +40,7 @@ void BuildLobbyScene(Scene& scene) {
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     // Far enough back that a 5 x 5 city takes about two thirds of a portrait screen's width and
     // stands clear of the texts under it; nearer, a miniature ran under the arrows and "Level N".
-    cameraObject->GetTransform()->SetPosition({0.0f, 10.5f, -14.5f});
+    cameraObject->GetTransform()->SetPosition({0.0f, 11.5f, -16.0f});
     cameraObject->GetTransform()->LookAt(glm::vec3(0.0f, 0.2f, 0.0f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(50.0f);
