@@ -9,6 +9,10 @@
 
 namespace skyline {
 
+// No OpenGL driver draws more pixels than this on a side; a frame this size is already 1 GiB to
+// read back. The window backend refuses what its own driver cannot hold.
+inline constexpr int MaxWindowSide = 16384;
+
 struct SafeAreaOption {
     float x = 0, y = 0, width = 0, height = 0;
 };
