@@ -117,7 +117,10 @@ std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std:
     GameDataManager* data = GameDataManager::Instance();
     const std::optional<std::vector<std::string>> paths = data->GetStageStoredData(stageIndex);
     if (!paths) {
-        withoutCity.push_back(stageIndex);
+        // A city the data manager refused has been reported there.
+        if (!data->HasStoredCity(stageIndex)) {
+            withoutCity.push_back(stageIndex);
+        }
         return templates;
     }
     templates.reserve(paths->size());

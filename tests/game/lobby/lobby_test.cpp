@@ -193,10 +193,14 @@ TEST_F(LobbyTest, HostileCitiesAndAFrontierFarPastThemWarnOnceEachInShortLines) 
     engine::LogCapture log;
     engine::ScopedQuietLog quiet;
     const std::string huge(3'000'000, 'A');
-    // Stage 0 is one unknown path of megabytes for a 2 x 2 board, stage 1 climbs out of the folder;
-    // stages 2 to 29 have no city at all.
-    EnterLobby(40, 30, 0, {{0, huge}, {1, "../../etc/passwd|B/1|B/1|../B/1"}});
-    for (int i = 2; i < 30; ++i) {
+    std::string endless = "B/1";
+    for (int i = 0; i < 2000; ++i) {
+        endless += "|B/1";
+    }
+    // Stage 0 is one unknown path of megabytes for a 2 x 2 board, stage 1 climbs out of the folder,
+    // stage 2 has more entries than any board; stages 3 to 29 have no city at all.
+    EnterLobby(40, 30, 0, {{0, huge}, {1, "../../etc/passwd|B/1|B/1|../B/1"}, {2, endless}});
+    for (int i = 3; i < 30; ++i) {
         engine::PlayerPrefs::DeleteKey(std::to_string(i));
     }
     log.Clear();
@@ -207,8 +211,10 @@ TEST_F(LobbyTest, HostileCitiesAndAFrontierFarPastThemWarnOnceEachInShortLines) 
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 0 has 1 entries for a board of 2 x 2"), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "(3000000 bytes)"), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 1 has 2 path(s)"), 1);
-    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "28 solved stages have no stored city, the first 2"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 2 has more than 1024 entries"), 1);
+    EXPECT_EQ(Preview(2)._buildingRoot->ChildCount(), 0);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "27 solved stages have no stored city, the first 3"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
     for (const auto& line : log.Lines()) {
         EXPECT_LT(line.text.size(), 400u);
     }
