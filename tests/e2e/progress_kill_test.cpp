@@ -109,17 +109,17 @@ Json Entry(const Json& prefs, const std::string& key) {
     return entries.contains(key) ? entries[key]["value"] : Json();
 }
 
+// A save writes a temporary file of a random name next to the store, then renames it.
+bool IsTemporary(const fs::path& file) { return file.filename().string().find(".tmp-") != std::string::npos; }
+
 // What the next start reads: the store, and which other files lie there (the publisher's event
-// log, whose lines carry the time; a temporary file a save left).
+// log, whose lines carry the time; a temporary file of a save the kill cut short).
 std::string Fingerprint(const fs::path& home) {
     std::vector<std::string> others;
     for (const auto& entry : fs::directory_iterator(home)) {
         if (entry.path().filename() != "prefs.json") {
-            std::string kind = entry.path().filename().string();
-            kind.erase(std::remove_if(kind.begin(), kind.end(),
-                                      [](char c) { return std::isalnum(c) && !std::isalpha(c); }),
-                       kind.end());
-            others.push_back(kind);
+            others.push_back(IsTemporary(entry.path()) ? std::string("temporary")
+                                                       : entry.path().filename().string());
         }
     }
     std::sort(others.begin(), others.end());
@@ -178,6 +178,7 @@ protected:
         int killed = 0;
         int finished = 0;
         int newCity = 0;
+        int withinASave = 0; // killed between a save's temporary file and its rename
     };
 
     // The checks on what one kill left in `home`.
@@ -203,6 +204,10 @@ protected:
         {
             std::lock_guard guard(tally.lock);
             tally.newCity += hasNewCity ? 1 : 0;
+            tally.withinASave += std::any_of(fs::directory_iterator(home), fs::directory_iterator(),
+                                             [](const auto& e) { return IsTemporary(e.path()); })
+                                     ? 1
+                                     : 0;
             if (tally.started.contains(Fingerprint(home))) {
                 return;
             }
@@ -301,9 +306,9 @@ protected:
                                             << failures.str();
         EXPECT_GT(tally.killed, TrialsPerKind / 2) << "most runs must be killed, not finish";
         std::printf(
-            "%d killed, %d finished first, %d with the new city, %zu distinct homes started on; "
-            "kill window %lld ms\n",
-            tally.killed, tally.finished, tally.newCity, tally.started.size(),
+            "%d killed, %d of them within a save, %d finished first, %d with the new city, %zu distinct "
+            "homes started on; kill window %lld ms\n",
+            tally.killed, tally.withinASave, tally.finished, tally.newCity, tally.started.size(),
             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(window).count()));
     }
 
