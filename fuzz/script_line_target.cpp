@@ -44,8 +44,8 @@ bool Sound(const engine::automation::ScriptCommand& command) {
         return palette->height >= 0;
     }
     if (const auto* click = std::get_if<ClickCommand>(&command)) {
-        return !click->type.empty() && !click->field.empty() &&
-               click->type.find('.') == std::string::npos && click->field.find('.') == std::string::npos;
+        return !click->type.empty() && !click->field.empty() && click->type.find('.') == std::string::npos &&
+               click->field.find('.') == std::string::npos;
     }
     if (const auto* close = std::get_if<CloseWindowCommand>(&command)) {
         return !close->name.empty();
