@@ -15,7 +15,6 @@
 
 namespace {
 
-using engine::testing_support::ReadText;
 using engine::testing_support::ScratchFolder;
 using engine::testing_support::WriteText;
 using Json = nlohmann::json;
@@ -144,17 +143,13 @@ TEST(HostileStore, EachSpoiledValueWarnsOnceAndTheGameStillPlaysAndWins) {
         WriteText(home / "prefs.json", Json{{"version", 1}, {"entries", entries}}.dump());
         WriteText(folder / "script.txt", Script(c.played));
 
-        const e2e::FinishedRun run =
-            e2e::RunToEnd({home, folder / "script.txt", folder / "data", folder / "err"});
-        std::string failed;
-        for (const std::string& line : run.lines) {
-            if (line.find("\"ok\":false") != std::string::npos) {
-                failed += line.substr(0, 400) + "\n";
-            }
-        }
-        EXPECT_EQ(run.exitCode, 0) << failed;
+        const e2e::ProcessRun run =
+            e2e::RunSkyline("--data-home '" + home.string() + "' --data-dir '" + (folder / "data").string() +
+                                "' --script '" + (folder / "script.txt").string() + "'",
+                            folder / "err");
+        EXPECT_EQ(run.exitCode, 0) << run.Trouble();
         std::vector<std::string> warnings;
-        std::istringstream errors(ReadText(folder / "err"));
+        std::istringstream errors(run.log);
         for (std::string line; std::getline(errors, line);) {
             if (line.rfind("WARNING: ", 0) == 0 || line.rfind("ERROR: ", 0) == 0) {
                 warnings.push_back(line.substr(0, 400));

@@ -2,6 +2,7 @@
 // and of settings changes, hundreds of times: the preference file must always read back, the city
 // solved before must still be there with its unlock, a city stored by the killed run must come
 // with its own unlock, and the game must start normally on what the kill left.
+#include "e2e/skyline_child.h"
 #include "e2e/skyline_process.h"
 #include "engine/services/scratch_folder.h"
 
@@ -144,8 +145,9 @@ protected:
         seed.Add(R"({"do":"close_window","name":"WinSettleWindow"})");
         seed.Add(R"({"do":"wait","seconds":0.3})");
         WriteText(*suite / "seed.txt", seed.Text());
-        const e2e::FinishedRun run = e2e::RunToEnd({SeedHome(), *suite / "seed.txt", DataDir(), {}});
-        ASSERT_EQ(run.exitCode, 0) << "the seed run failed:\n" << Joined(run.lines);
+        const e2e::ProcessRun run =
+            e2e::RunSkyline(Arguments(SeedHome(), *suite / "seed.txt"), *suite / "seed.err");
+        ASSERT_EQ(run.exitCode, 0) << "the seed run failed:\n" << run.Trouble();
         const Json prefs = Json::parse(ReadText(SeedHome() / "prefs.json"));
         seedCity = Entry(prefs, "0");
         ASSERT_TRUE(seedCity.is_string() && !seedCity.get<std::string>().empty());
@@ -163,12 +165,9 @@ protected:
         fs::create_directories(work);
         fs::copy(SeedHome(), work / "home", fs::copy_options::recursive);
     }
-    static std::string Joined(const std::vector<std::string>& lines) {
-        std::string all;
-        for (const std::string& line : lines) {
-            all += line.substr(0, 300) + "\n";
-        }
-        return all;
+    static std::string Arguments(const fs::path& home, const fs::path& script) {
+        return "--data-home '" + home.string() + "' --data-dir '" + DataDir().string() + "' --script '" +
+               script.string() + "'";
     }
 
     struct Tally {
@@ -222,15 +221,14 @@ protected:
         start.Add(R"({"do":"expect","path":"prefs.UnLockedStage","equals":)" + unlocked.dump() + "}");
         start.Add(R"({"do":"expect","path":"errors","equals":0})");
         WriteText(work / "start.txt", start.Text());
-        const e2e::FinishedRun run = e2e::RunToEnd({home, work / "start.txt", DataDir(), work / "start.err"});
+        const e2e::ProcessRun run = e2e::RunSkyline(Arguments(home, work / "start.txt"), work / "start.err");
         const bool setAside =
             std::any_of(fs::directory_iterator(home), fs::directory_iterator(), [](auto& e) {
                 return e.path().filename().string().find("corrupt") != std::string::npos;
             });
         if (run.exitCode != 0 || setAside) {
             fail("the game does not start normally (exit " + std::to_string(run.exitCode) +
-                 (setAside ? ", the store was set aside" : "") + "):\n" + Joined(run.lines) +
-                 ReadText(work / "start.err").substr(0, 2000));
+                 (setAside ? ", the store was set aside" : "") + "):\n" + run.Trouble());
             return;
         }
         std::lock_guard guard(tally.lock);

@@ -1,116 +1,74 @@
 #include "e2e/skyline_process.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/services/scratch_folder.h"
 
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
-#include <unistd.h>
 
-extern char** environ;
+#include <cstdio>
 
 namespace e2e {
 
-SkylineProcess::SkylineProcess(const SkylineRun& run) {
-    std::vector<std::string> arguments{SKYLINE_BINARY, "--headless",      "--seed",   "7",
-                                       "--data-home",  run.home.string(), "--script", run.script.string()};
-    if (run.dataDir) {
-        arguments.insert(arguments.end(), {"--data-dir", run.dataDir->string()});
-    }
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+using nlohmann::json;
 
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        return;
+std::vector<json> ProcessRun::Results() const {
+    std::vector<json> results;
+    for (const std::string& line : lines) {
+        json parsed = json::parse(line, nullptr, false);
+        EXPECT_TRUE(parsed.is_object()) << "not a JSON object: " << line;
+        results.push_back(std::move(parsed));
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    const std::string errors = run.errors.empty() ? std::string("/dev/null") : run.errors.string();
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    if (::posix_spawn(&_pid, SKYLINE_BINARY, &actions, nullptr, argv.data(), environ) != 0) {
-        _pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    _out = pipeFds[0];
+    return results;
 }
 
-SkylineProcess::~SkylineProcess() {
-    if (_pid > 0 && !_status) {
-        Kill();
-        Wait();
+std::vector<json> ProcessRun::States() const {
+    std::vector<json> states;
+    for (const json& result : Results()) {
+        if (result.is_object() && result.contains("state")) {
+            states.push_back(result["state"]);
+        }
     }
-    if (_out >= 0) {
-        ::close(_out);
-    }
+    return states;
 }
 
-std::optional<std::string> SkylineProcess::ReadLine() {
-    for (;;) {
-        if (const auto end = _buffer.find('\n'); end != std::string::npos) {
-            std::string line = _buffer.substr(0, end);
-            _buffer.erase(0, end + 1);
-            return line;
+std::string ProcessRun::Trouble() const {
+    std::string text = "exit code " + std::to_string(exitCode) + "\n";
+    for (const std::string& line : lines) {
+        if (line.find("\"ok\":true") == std::string::npos) {
+            text += line + "\n";
         }
-        char chunk[4096];
-        const ssize_t got = ::read(_out, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return std::nullopt;
-        }
-        _buffer.append(chunk, static_cast<std::size_t>(got));
     }
+    constexpr std::size_t LogTail = 4000;
+    text += "log:\n" + (log.size() > LogTail ? log.substr(log.size() - LogTail) : log);
+    return text;
 }
 
-bool SkylineProcess::WaitForScriptLine(int number) {
-    while (const std::optional<std::string> line = ReadLine()) {
-        const nlohmann::json result = nlohmann::json::parse(*line, nullptr, false);
-        if (result.is_object() && result.value("line", 0) == number) {
-            return true;
-        }
+ProcessRun RunSkyline(const std::string& arguments, const std::filesystem::path& logFile) {
+    const std::string command =
+        std::string(SKYLINE_BINARY) + " --headless " + arguments + " 2>'" + logFile.string() + "'";
+    ProcessRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot start " << command;
+        return run;
     }
-    return false;
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (std::size_t begin = 0, end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        run.lines.push_back(text.substr(begin, end - begin));
+    }
+    run.log = engine::testing_support::ReadText(logFile);
+    return run;
 }
 
-void SkylineProcess::Kill() {
-    if (_pid > 0 && !_status) {
-        ::kill(_pid, SIGKILL);
-    }
-}
-
-int SkylineProcess::Wait() {
-    if (_pid <= 0) {
-        return -1;
-    }
-    if (!_status) {
-        while (ReadLine()) {
-        }
-        int status = 0;
-        while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1;
-    }
-    return *_status;
-}
-
-FinishedRun RunToEnd(const SkylineRun& run) {
-    SkylineProcess process(run);
-    FinishedRun finished;
-    while (std::optional<std::string> line = process.ReadLine()) {
-        finished.lines.push_back(std::move(*line));
-    }
-    finished.exitCode = process.Wait();
-    return finished;
+std::filesystem::path ScriptPath(const std::string& name) {
+    return std::filesystem::path(SKYLINE_E2E_SCRIPTS) / name;
 }
 
 } // namespace e2e

@@ -1,53 +1,31 @@
-// The real binary as a child process the test holds on to: its stdout read line by line while it
-// runs, so a test can act at a moment of the run (kill it there), and its exit status.
+// The real skyline binary run headless as a child process, its results read back line by line.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 namespace e2e {
 
-// A headless run of the game on a data home and a script; the table comes from `dataDir` when
-// one is given. Stderr goes to `errors` (empty: thrown away).
-struct SkylineRun {
-    std::filesystem::path home;
-    std::filesystem::path script;
-    std::optional<std::filesystem::path> dataDir;
-    std::filesystem::path errors;
+struct ProcessRun {
+    int exitCode = -1;              // -1 when the process did not end by itself
+    std::vector<std::string> lines; // stdout, one entry per line
+    std::string log;                // stderr
+
+    // Each stdout line parsed; a line that is no JSON object fails the test that asks.
+    [[nodiscard]] std::vector<nlohmann::json> Results() const;
+    // The "state" of each state command, in order.
+    [[nodiscard]] std::vector<nlohmann::json> States() const;
+    // The results that were not ok, and the end of the log: what a failing test shows.
+    [[nodiscard]] std::string Trouble() const;
 };
 
-class SkylineProcess {
-public:
-    explicit SkylineProcess(const SkylineRun& run);
-    ~SkylineProcess(); // kills and reaps a child still running
-    SkylineProcess(const SkylineProcess&) = delete;
-    SkylineProcess& operator=(const SkylineProcess&) = delete;
+// `skyline --headless <arguments>`, stderr kept in `logFile`.
+[[nodiscard]] ProcessRun RunSkyline(const std::string& arguments, const std::filesystem::path& logFile);
 
-    [[nodiscard]] bool Started() const { return _pid > 0; }
-    // The next line of stdout, without its newline; none once the child has closed it.
-    [[nodiscard]] std::optional<std::string> ReadLine();
-    // Reads until the result line of script line `number`; false when stdout ended first.
-    bool WaitForScriptLine(int number);
-    void Kill();
-    // The exit code, or -signal when a signal ended the child. Reads and drops unread output.
-    int Wait();
-
-private:
-    pid_t _pid = -1;
-    int _out = -1;
-    std::string _buffer;
-    std::optional<int> _status;
-};
-
-// Runs to the end; the exit code (as Wait) and every stdout line.
-struct FinishedRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;
-};
-[[nodiscard]] FinishedRun RunToEnd(const SkylineRun& run);
+// A script of the project's own, under tests/e2e/scripts/.
+[[nodiscard]] std::filesystem::path ScriptPath(const std::string& name);
 
 } // namespace e2e
