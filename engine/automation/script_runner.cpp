@@ -1,6 +1,5 @@
 #include "engine/automation/script_runner.h"
 
-#include "engine/automation/process_memory.h"
 #include "engine/automation/state_path.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -62,19 +61,14 @@ ScriptRunner::ScriptRunner(float step) : _step(step) {
     _state.Add("frame", [] { return Json(Runtime::Current().Clock().frameCount); });
     // What a long run watches for leaks: objects of every kind (scene objects, components,
     // templates, resources), the active scene's own, and the tweens and sequences still running.
+    // Resident memory is no part of the state, which must come out the same on every run: a soak
+    // reads it from the process.
     _state.Add("objects", [] {
         Runtime& runtime = Runtime::Current();
         return Json{{"live", LiveObjectCount()},
                     {"scene", runtime.Scenes().ActiveScene().ObjectCount()},
                     {"tweens", ActiveTweenCount()},
                     {"sequences", runtime.Sequences().RunningCount()}};
-    });
-    _state.Add("memory", []() -> std::optional<Json> {
-        const std::optional<long> resident = ResidentKilobytes();
-        if (!resident) {
-            return std::nullopt;
-        }
-        return Json{{"resident_kb", *resident}};
     });
 }
 

@@ -300,7 +300,7 @@ TEST(ScriptRunner, StateReportsSoundsSincetheLastStateAndErrorLinesSoFar) {
     EXPECT_EQ(result.lines[2]["state"]["sounds"], Json::array());
 }
 
-TEST(ScriptRunner, StateCountsLiveObjectsTheScenesOwnAndTheResidentMemory) {
+TEST(ScriptRunner, StateCountsLiveObjectsAndTheScenesOwn) {
     RunnerScene s;
     auto before = s.Run(R"({"do":"state"})").lines.at(0)["state"];
     GameObject* extra = CreateGameObject("Extra");
@@ -310,7 +310,6 @@ TEST(ScriptRunner, StateCountsLiveObjectsTheScenesOwnAndTheResidentMemory) {
     EXPECT_EQ(after["objects"]["live"].get<int>() - before["objects"]["live"].get<int>(), 3);
     EXPECT_EQ(after["objects"]["scene"].get<int>() - before["objects"]["scene"].get<int>(), 1);
     EXPECT_EQ(after["objects"]["tweens"], 0);
-    EXPECT_GT(after["memory"]["resident_kb"].get<long>(), 1000);
 }
 
 TEST(ScriptRunner, ExitCodeSaysWhetherEveryCommandWasOkOrTheScriptUnusable) {
