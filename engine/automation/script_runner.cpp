@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
+#include "engine/tween/tween.h"
 
 #include <cassert>
 #include <cmath>
@@ -58,6 +59,17 @@ ScriptRunner::ScriptRunner(float step) : _step(step) {
     _state.Add("scene", [] { return Json(Runtime::Current().Scenes().ActiveScene().Name()); });
     _state.Add("time", [] { return Json(Runtime::Current().Clock().time); });
     _state.Add("frame", [] { return Json(Runtime::Current().Clock().frameCount); });
+    // What a long run watches for leaks: objects of every kind (scene objects, components,
+    // templates, resources), the active scene's own, and the tweens and sequences still running.
+    // Resident memory is no part of the state, which must come out the same on every run: a soak
+    // reads it from the process.
+    _state.Add("objects", [] {
+        Runtime& runtime = Runtime::Current();
+        return Json{{"live", LiveObjectCount()},
+                    {"scene", runtime.Scenes().ActiveScene().ObjectCount()},
+                    {"tweens", ActiveTweenCount()},
+                    {"sequences", runtime.Sequences().RunningCount()}};
+    });
 }
 
 Json ScriptRunner::CurrentState() const {

@@ -9,6 +9,7 @@
 #include "game/board/place_mgr.h"
 #include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/game_mgr.h"
 #include "game/lobby/lobby.h"
 #include "game/scenery/car_manager.h"
 #include "game/scenery/tree_manager.h"
@@ -16,7 +17,6 @@
 #include "game/ui/guide.h"
 #include "game/ui/window_base.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace skyline {
@@ -188,6 +188,18 @@ std::optional<Json> PaletteKey() {
     return Json(root->GetGameObject()->ActiveInHierarchy());
 }
 
+// How many pieces wait in each pool: a pool that only ever grows is a leak the scene hides.
+std::optional<Json> PoolsKey() {
+    if (!Find<GameDirector>()) {
+        return std::nullopt;
+    }
+    Json pools = Json::object();
+    for (const auto& [type, pool] : GameMgr::objectPoolMgr.Pools()) {
+        pools[ToString(type)] = pool.StoredCount();
+    }
+    return pools;
+}
+
 std::optional<Json> WindowsKey() {
     const WindowManager* manager = Find<WindowManager>();
     if (!manager) {
@@ -199,9 +211,9 @@ std::optional<Json> WindowsKey() {
 std::optional<Json> PrefsKeyValues() {
     Json cities = Json::object();
     const GameDataManager* data = Find<GameDataManager>();
-    const int unlocked = PlayerPrefs::GetInt(GameDataManager::UnLockedStageKey, 0);
-    // Cities are stored for solved stages only, all below the unlock frontier; a table may hold more.
-    const int stages = std::max(data ? data->StageCount() : 0, unlocked + 1);
+    // The game stores a city only under a stage of its table. The frontier is no bound: a spoiled
+    // store may hold two billion there.
+    const int stages = data ? data->StageCount() : 0;
     for (int stage = 0; stage < stages; ++stage) {
         const std::string key = std::to_string(stage);
         if (PlayerPrefs::HasKey(key)) {
@@ -210,7 +222,7 @@ std::optional<Json> PrefsKeyValues() {
     }
     // The values the game reads, its defaults where nothing is stored yet.
     return Json{{"PlayingStage", PlayerPrefs::GetInt(GameDataManager::PlayingStageKey, 0)},
-                {"UnLockedStage", unlocked},
+                {"UnLockedStage", PlayerPrefs::GetInt(GameDataManager::UnLockedStageKey, 0)},
                 {"first", PlayerPrefs::GetInt(GameDataManager::FirstKey, 0)},
                 {"volume", PlayerPrefs::GetFloat(PrefsKey::volume, 1.0f)},
                 {"vibrate", PlayerPrefs::GetInt(PrefsKey::vibrate, 1)},
@@ -241,6 +253,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("windows", WindowsKey);
     state.Add("hud", HudKey);
     state.Add("palette", PaletteKey);
+    state.Add("pools", PoolsKey);
     state.Add("cars", CarsKey);
     state.Add("trees", TreesKey);
     state.Add("flyers", FlyersKey);

@@ -114,6 +114,10 @@ std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int 
     return std::move(city.paths);
 }
 
+bool GameDataManager::HasStoredCity(int Index) const {
+    return !PlayerPrefs::GetString(std::to_string(Index)).empty();
+}
+
 std::string GameDataManager::StageTableFile() { return DataFilePath(StageTablePath); }
 
 // --- stages and layout ----------------------------------------------------------------------------

@@ -78,6 +78,8 @@ public:
     // The stored city of a stage; none when it was never stored (or stored empty), and none with a
     // warning when the store holds more entries than any board has cells.
     [[nodiscard]] std::optional<std::vector<std::string>> GetStageStoredData(int Index) const;
+    // Whether anything is stored as the city of that stage, even what GetStageStoredData refuses.
+    [[nodiscard]] bool HasStoredCity(int Index) const;
     // The record at that position of the table (file order, not the id); null while no table is
     // loaded, and null with an error line for a position outside it. Valid until a later Init
     // replaces the table: don't keep it across frames.

@@ -28,6 +28,8 @@ public:
     void Store(engine::GameObject* obj);
     // Destroys every stored piece, oldest first.
     void Clear();
+    // Pieces waiting for reuse, destroyed ones included until Get skips them.
+    [[nodiscard]] int StoredCount() const { return static_cast<int>(_pool.size()); }
 
 private:
     std::deque<engine::Ref<engine::GameObject>> _pool; // oldest first

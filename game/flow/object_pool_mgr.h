@@ -25,6 +25,7 @@ public:
     void Store(PoolType type, engine::GameObject* obj);
     // Forgets every pool; destroys nothing, the pieces go with their scene.
     void Clear();
+    [[nodiscard]] const std::map<PoolType, ObjectPool>& Pools() const { return _pools; }
 
 private:
     void LogMissingPool(PoolType type) const;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/services/resources.h"
 #include "engine/tween/tween.h"
+#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 
@@ -17,6 +18,32 @@ namespace {
 
 constexpr float SlideSeconds = 0.5f;
 constexpr float SwipePixels = 300.0f;
+
+// A stored text may be megabytes long; the log gets its start and its length.
+std::string QuotedForLog(const std::string& text) {
+    constexpr std::size_t Shown = 96;
+    if (text.size() <= Shown) {
+        return "\"" + text + "\"";
+    }
+    return "\"" + text.substr(0, Shown) + "\" (" + std::to_string(text.size()) + " bytes)";
+}
+
+// One line for every solved stage that has no stored city: a frontier a damaged store lifted far
+// past the cities would otherwise write one per stage.
+void WarnOfStagesWithoutCity(const std::vector<int>& stages) {
+    if (stages.empty()) {
+        return;
+    }
+    if (stages.size() == 1) {
+        engine::LogWarning("Lobby: solved stage " + std::to_string(stages.front()) +
+                           " has no stored city; its preview shows the foundation only");
+        return;
+    }
+    engine::LogWarning("Lobby: " + std::to_string(stages.size()) +
+                       " solved stages have no stored city, the first " + std::to_string(stages.front()) +
+                       " and the last " + std::to_string(stages.back()) +
+                       "; their previews show the foundation only");
+}
 
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.Get()) {
@@ -48,11 +75,13 @@ void Lobby::Start() {
     } else {
         // A frontier past the table (a table that shrank) shows what the table still has.
         const int solved = std::min(data->UnLockedStage(), stageCount);
+        std::vector<int> withoutCity;
         for (int index = 0; index < solved; ++index) {
             StagePreviewItem* preview = CreatePreview(index);
-            preview->Init(CityTemplates(index), index);
+            preview->Init(CityTemplates(index, withoutCity), index);
             _previewItems.emplace_back(preview);
         }
+        WarnOfStagesWithoutCity(withoutCity);
         if (solved < stageCount) {
             StagePreviewItem* preview = CreatePreview(static_cast<int>(_previewItems.size()));
             preview->Init(std::nullopt, solved);
@@ -83,19 +112,46 @@ StagePreviewItem* Lobby::CreatePreview(int position) {
     return preview;
 }
 
-std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex) {
+std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std::vector<int>& withoutCity) {
     std::vector<const engine::GameObject*> templates;
-    const std::optional<std::vector<std::string>> paths =
-        GameDataManager::Instance()->GetStageStoredData(stageIndex);
+    GameDataManager* data = GameDataManager::Instance();
+    const std::optional<std::vector<std::string>> paths = data->GetStageStoredData(stageIndex);
     if (!paths) {
-        engine::LogWarning("Lobby: solved stage " + std::to_string(stageIndex) +
-                           " has no stored city; its preview shows the foundation only");
+        // A city the data manager refused has been reported there.
+        if (!data->HasStoredCity(stageIndex)) {
+            withoutCity.push_back(stageIndex);
+        }
         return templates;
     }
     templates.reserve(paths->size());
+    int unknown = 0;
+    const std::string* firstUnknown = nullptr;
     for (const std::string& path : *paths) {
         // An empty entry is a height the city kit had no building for: an empty cell, as on the board.
-        templates.push_back(path.empty() ? nullptr : BuildingTemplate(path));
+        const engine::GameObject* building = path.empty() ? nullptr : BuildingTemplate(path);
+        if (!path.empty() && !building) {
+            firstUnknown = firstUnknown ? firstUnknown : &path;
+            ++unknown;
+        }
+        templates.push_back(building);
+    }
+    std::vector<std::string> damage;
+    const cfg::Stage* stage = data->GetStageConfig(stageIndex);
+    const int n = stage ? BoardSize(*stage) : 0;
+    if (n > 0 && static_cast<int>(paths->size()) != n * n) {
+        damage.push_back(std::to_string(paths->size()) + " entries for a board of " + std::to_string(n) +
+                         " x " + std::to_string(n) + " (missing cells stay empty, extra ones are left out)");
+    }
+    if (unknown > 0) {
+        damage.push_back(std::to_string(unknown) + " path(s) that lead to no building, the first " +
+                         QuotedForLog(*firstUnknown) + " (those cells stay empty)");
+    }
+    if (!damage.empty()) {
+        std::string line = "Lobby: the stored city of stage " + std::to_string(stageIndex) + " has ";
+        for (std::size_t i = 0; i < damage.size(); ++i) {
+            line += (i > 0 ? " and " : "") + damage[i];
+        }
+        engine::LogWarning(line);
     }
     return templates;
 }
@@ -104,9 +160,6 @@ const engine::GameObject* Lobby::BuildingTemplate(const std::string& path) {
     auto [entry, added] = _previewBuildings.try_emplace(path);
     if (added) {
         entry->second = engine::Resources::Load<engine::GameObject>(path);
-        if (!entry->second) {
-            engine::LogWarning("Lobby: no building template at \"" + path + "\"; its cells stay empty");
-        }
     }
     return entry->second.Get();
 }

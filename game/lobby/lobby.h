@@ -69,9 +69,12 @@ protected:
 private:
     // A new preview under the root at slot `position`, inactive until the camera comes near.
     StagePreviewItem* CreatePreview(int position);
-    // One template per cell of the stage's stored city (null for an empty cell); an empty list,
-    // with a warning, for a solved stage that has no stored city.
-    std::vector<const engine::GameObject*> CityTemplates(int stageIndex);
+    // One template per cell of the stage's stored city (null for an empty cell or a path that
+    // leads to no building); empty for a solved stage that has no stored city, which is added to
+    // `withoutCity`. A damaged city (entries that do not fit its board, paths to nothing) is
+    // warned about once, in one line.
+    std::vector<const engine::GameObject*> CityTemplates(int stageIndex, std::vector<int>& withoutCity);
+    // The cached template at `path`; null when nothing is registered there.
     const engine::GameObject* BuildingTemplate(const std::string& path);
     void ShowPreviewsNearCamera();
 

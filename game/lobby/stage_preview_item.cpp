@@ -39,13 +39,8 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
                          std::to_string(stageIndex) + " shows no buildings");
         return;
     }
+    // A city that does not fit its board has been reported by the lobby, which read it.
     const int cells = std::min(static_cast<int>(assets->size()), n * n);
-    // No entries at all is a stage without a stored city, which the caller has reported.
-    if (!assets->empty() && static_cast<int>(assets->size()) != n * n) {
-        engine::LogWarning("StagePreviewItem: the city of stage " + std::to_string(stageIndex) + " has " +
-                           std::to_string(assets->size()) + " cells for a board of " + std::to_string(n) +
-                           " x " + std::to_string(n) + "; missing cells stay empty, extra ones are left out");
-    }
     for (int i = 0; i < cells; ++i) {
         const engine::GameObject* building = (*assets)[static_cast<std::size_t>(i)];
         if (!building) {

@@ -89,8 +89,11 @@ function nativeResults(name) {
 }
 
 // Equal JSON, numbers within a hair: the two builds' maths libraries may round a last digit apart.
+// The object counts take in each backend's own resources and sequences, so they are not compared.
 function assertSameJson(actual, expected, where) {
-  if (typeof expected === 'number' && typeof actual === 'number') {
+  if (where.endsWith('.state.objects')) {
+    assert.equal(typeof actual, 'object', where);
+  } else if (typeof expected === 'number' && typeof actual === 'number') {
     assert.ok(Math.abs(actual - expected) <= 1e-4 * Math.max(1, Math.abs(expected)),
       `${where}: ${actual} is not ${expected}`);
   } else if (expected && typeof expected === 'object') {

@@ -300,6 +300,18 @@ TEST(ScriptRunner, StateReportsSoundsSincetheLastStateAndErrorLinesSoFar) {
     EXPECT_EQ(result.lines[2]["state"]["sounds"], Json::array());
 }
 
+TEST(ScriptRunner, StateCountsLiveObjectsAndTheScenesOwn) {
+    RunnerScene s;
+    auto before = s.Run(R"({"do":"state"})").lines.at(0)["state"];
+    GameObject* extra = CreateGameObject("Extra");
+    extra->AddComponent<PointerLog>();
+    auto after = s.Run(R"({"do":"state"})").lines.at(0)["state"];
+    // The object and its transform and component are objects; the scene counts the one.
+    EXPECT_EQ(after["objects"]["live"].get<int>() - before["objects"]["live"].get<int>(), 3);
+    EXPECT_EQ(after["objects"]["scene"].get<int>() - before["objects"]["scene"].get<int>(), 1);
+    EXPECT_EQ(after["objects"]["tweens"], 0);
+}
+
 TEST(ScriptRunner, ExitCodeSaysWhetherEveryCommandWasOkOrTheScriptUnusable) {
     {
         RunnerScene s;

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/services/player_prefs.h"
 #include "engine/services/resources.h"
 #include "engine/ui/ui_scene.h"
 #include "game/audio/audio_mgr.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -242,6 +244,21 @@ TEST_F(GameAutomationTest, StateReadsTheStageBoardWarningsWindowsSoundsAndPrefs)
     EXPECT_EQ(state["prefs"]["cities"],
               Json::parse(R"({"0":"Prefabs/Building/Night/2/A|Prefabs/Building/Night/1/B"})"));
     EXPECT_EQ(state["errors"], 0);
+}
+
+TEST_F(GameAutomationTest, StateCountsThePooledPiecesAndListsCitiesWhateverFrontierIsStored) {
+    EnterPlay();
+    Put(0, 1, 2); // the empty piece goes back to its pool
+    Put(2, 0, 2);
+    Put(2, 0, 0); // and the block to its own
+    engine::PlayerPrefs::SetString("1", "Prefabs/Building/Night/1/A");
+    // A spoiled frontier bounds nothing the state lists: it reads the table's stages.
+    engine::PlayerPrefs::SetInt("UnLockedStage", std::numeric_limits<int>::max());
+
+    const Json state = State();
+    EXPECT_EQ(state["pools"], Json::parse(R"({"Building0":1,"Building1":0,"Building2":1,"Building3":0})"));
+    EXPECT_EQ(state["prefs"]["UnLockedStage"], std::numeric_limits<int>::max());
+    EXPECT_EQ(state["prefs"]["cities"], Json::parse(R"({"1":"Prefabs/Building/Night/1/A"})"));
 }
 
 TEST_F(GameAutomationTest, StateFollowsTheGuideTheHudAndTheFinishedCity) {

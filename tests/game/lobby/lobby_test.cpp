@@ -169,21 +169,55 @@ TEST_F(LobbyTest, MiniaturesStandOnTheirFoundationLaidOutLikeTheBoard) {
     }
 }
 
-TEST_F(LobbyTest, ABrokenStoreLeavesOnlyItsOwnCellsEmptyWithOneWarningPerPath) {
+TEST_F(LobbyTest, ABrokenStoreLeavesOnlyItsOwnCellsEmptyWithOneWarningPerCity) {
     engine::LogCapture log;
     engine::ScopedQuietLog quiet;
     skyline::Lobby* lobby =
-        EnterLobby(5, 3, 0, {{0, "B/1|Gone/9||Gone/9"}, {1, "Gone/9|B/1|B/1|B/1"}, {2, ""}});
+        EnterLobby(5, 3, 0, {{0, "B/1|Gone/9||Gone/8"}, {1, "Gone/9|B/1|B/1|B/1"}, {2, ""}});
     EXPECT_EQ(Preview(0)._buildingRoot->ChildCount(), 1);
     EXPECT_EQ(Preview(1)._buildingRoot->ChildCount(), 3);
-    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "\"Gone/9\""), 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 0 has 2 path(s) that lead to no building, the "
+                                                     "first \"Gone/9\""),
+              1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 1 has 1 path(s)"), 1);
     // A solved stage without a stored city: its foundation and no lock.
     EXPECT_EQ(Preview(2)._buildingRoot->ChildCount(), 0);
     EXPECT_NE(Preview(2).GetTransform()->Find("Foundation(Clone)"), nullptr);
     EXPECT_EQ(lobby->LockedPreviews(), Indices{3});
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 2 has no stored city"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "an empty entry is an empty cell, silently";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3) << "an empty entry is an empty cell, silently";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(LobbyTest, HostileCitiesAndAFrontierFarPastThemWarnOnceEachInShortLines) {
+    engine::LogCapture log;
+    engine::ScopedQuietLog quiet;
+    const std::string huge(3'000'000, 'A');
+    std::string endless = "B/1";
+    for (int i = 0; i < 2000; ++i) {
+        endless += "|B/1";
+    }
+    // Stage 0 is one unknown path of megabytes for a 2 x 2 board, stage 1 climbs out of the folder,
+    // stage 2 has more entries than any board; stages 3 to 29 have no city at all.
+    EnterLobby(40, 30, 0, {{0, huge}, {1, "../../etc/passwd|B/1|B/1|../B/1"}, {2, endless}});
+    for (int i = 3; i < 30; ++i) {
+        engine::PlayerPrefs::DeleteKey(std::to_string(i));
+    }
+    log.Clear();
+    scenes.LoadSceneNow("Lobby");
+    world.Step();
+    EXPECT_EQ(Preview(0)._buildingRoot->ChildCount(), 0);
+    EXPECT_EQ(Preview(1)._buildingRoot->ChildCount(), 2);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 0 has 1 entries for a board of 2 x 2"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "(3000000 bytes)"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 1 has 2 path(s)"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "stage 2 has more than 1024 entries"), 1);
+    EXPECT_EQ(Preview(2)._buildingRoot->ChildCount(), 0);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "27 solved stages have no stored city, the first 3"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    for (const auto& line : log.Lines()) {
+        EXPECT_LT(line.text.size(), 400u);
+    }
 }
 
 TEST_F(LobbyTest, ACityThatDoesNotFitItsBoardPlacesTheCellsItHas) {
