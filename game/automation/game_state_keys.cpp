@@ -16,6 +16,7 @@
 #include "game/ui/guide.h"
 #include "game/ui/window_base.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace skyline {
@@ -200,9 +201,12 @@ std::optional<Json> WindowsKey() {
 std::optional<Json> PrefsKeyValues() {
     Json cities = Json::object();
     const GameDataManager* data = Find<GameDataManager>();
-    // The game stores a city only under a stage of its table. The frontier is no bound: a spoiled
-    // store may hold two billion there.
-    const int stages = data ? data->StageCount() : 0;
+    // The game stores a city only under a stage of its table. Before the table has arrived (the
+    // boot scene) the stored frontier stands in, capped: a spoiled store may hold two billion there.
+    constexpr int kMostStagesListed = 10000;
+    const int stored =
+        std::clamp(PlayerPrefs::GetInt(GameDataManager::UnLockedStageKey, 0), 0, kMostStagesListed);
+    const int stages = data && data->StageCount() > 0 ? data->StageCount() : stored;
     for (int stage = 0; stage < stages; ++stage) {
         const std::string key = std::to_string(stage);
         if (PlayerPrefs::HasKey(key)) {
