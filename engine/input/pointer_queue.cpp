@@ -13,6 +13,10 @@ void PointerQueue::Down(glm::vec2 position, int button) {
 
 void PointerQueue::Up(int button) { _queued.emplace_back(Release{button}); }
 
+void PointerQueue::KeyDown(KeyCode key) { _queued.emplace_back(KeyPress{key}); }
+
+void PointerQueue::KeyUp(KeyCode key) { _queued.emplace_back(KeyRelease{key}); }
+
 void PointerQueue::Apply() {
     for (const auto& event : _queued) {
         if (const auto* move = std::get_if<MoveTo>(&event)) {
@@ -21,6 +25,10 @@ void PointerQueue::Apply() {
             InputState::PressButton(press->button);
         } else if (const auto* release = std::get_if<Release>(&event)) {
             InputState::ReleaseButton(release->button);
+        } else if (const auto* key = std::get_if<KeyPress>(&event)) {
+            InputState::PressKey(key->key);
+        } else if (const auto* keyUp = std::get_if<KeyRelease>(&event)) {
+            InputState::ReleaseKey(keyUp->key);
         }
     }
     _queued.clear();

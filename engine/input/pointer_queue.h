@@ -1,7 +1,9 @@
-// Pointer input that code hands a backend for its next frame: a headless world's whole input, or a
-// script's taps in a window. The backend applies it right after its own polling (frame step 1), so
-// the frame loop, the UI dispatch and ray casts see it exactly as they see a player's pointer.
+// Pointer and key input that code hands a backend for its next frame: a headless world's whole
+// input, or a script's taps and keys in a window. The backend applies it right after its own polling (frame
+// step 1), so the frame loop, the UI dispatch and ray casts see it exactly as they see a player's pointer.
 #pragma once
+
+#include "engine/input/key_code.h"
 
 #include <glm/glm.hpp>
 
@@ -16,6 +18,8 @@ public:
     // Moves there first, then presses.
     void Down(glm::vec2 position, int button = 0);
     void Up(int button = 0);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
 
     // Into the runtime's pointer state, in the order given; the queue is empty afterwards.
     void Apply();
@@ -30,7 +34,13 @@ private:
     struct Release {
         int button;
     };
-    std::vector<std::variant<MoveTo, Press, Release>> _queued;
+    struct KeyPress {
+        KeyCode key;
+    };
+    struct KeyRelease {
+        KeyCode key;
+    };
+    std::vector<std::variant<MoveTo, Press, Release, KeyPress, KeyRelease>> _queued;
 };
 
 } // namespace engine

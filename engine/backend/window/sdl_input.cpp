@@ -2,10 +2,12 @@
 
 #include "engine/input/input.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_touch.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace engine::window {
 namespace {
@@ -21,6 +23,24 @@ int RuntimeButton(Uint8 sdlButton) {
         return 2;
     default:
         return -1;
+    }
+}
+
+std::optional<KeyCode> RuntimeKey(const SDL_KeyboardEvent& key) {
+    return KeyFromName(SDL_GetKeyName(key.keysym.sym));
+}
+
+bool Repeats(KeyCode key) {
+    switch (key) {
+    case KeyCode::Up:
+    case KeyCode::Down:
+    case KeyCode::Left:
+    case KeyCode::Right:
+    case KeyCode::Backspace:
+    case KeyCode::Delete:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -43,6 +63,14 @@ bool SdlInput::Queue(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const std::optional<KeyCode> key = RuntimeKey(event.key);
+        if (!key || (event.key.repeat != 0 && !Repeats(*key))) {
+            return true;
+        }
+        break;
+    }
     default:
         return false;
     }
@@ -60,6 +88,7 @@ void SdlInput::ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize) {
     auto fromTouch = [&](float x, float y) { return glm::vec2(x * pixels.x, (1.0f - y) * pixels.y); };
 
     bool pressed[InputState::kButtons] = {};
+    std::vector<KeyCode> keysDown;
     std::vector<SDL_FingerID> landed;
     size_t applied = 0;
     for (; applied < _queued.size(); ++applied) {
@@ -85,6 +114,18 @@ void SdlInput::ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize) {
         } else if (event.type == SDL_FINGERMOTION) {
             InputState::FingerMove(static_cast<long>(event.tfinger.fingerId),
                                    fromTouch(event.tfinger.x, event.tfinger.y));
+        } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            const KeyCode key = *RuntimeKey(event.key);
+            const bool wentDown = std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
+            if (wentDown) {
+                break; // pressed again or let go in the frame it went down: next frame
+            }
+            if (event.type == SDL_KEYDOWN) {
+                keysDown.push_back(key);
+                InputState::PressKey(key);
+            } else {
+                InputState::ReleaseKey(key);
+            }
         } else if (event.type == SDL_FINGERUP) {
             if (std::find(landed.begin(), landed.end(), event.tfinger.fingerId) != landed.end()) {
                 break;
