@@ -130,6 +130,14 @@ std::optional<Json> RedoKey() {
     return director && Board() ? std::optional<Json>(director->RedoCount()) : std::nullopt;
 }
 
+// Null while no hint shows.
+std::optional<Json> HintKey() {
+    if (!Board()) {
+        return std::nullopt;
+    }
+    return Json(nullptr);
+}
+
 std::optional<Json> BestKey() {
     const GameDataManager* data = Find<GameDataManager>();
     Json best = Json::object();
@@ -203,6 +211,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("signs", SignsKey);
     state.Add("undo", UndoKey);
     state.Add("redo", RedoKey);
+    state.Add("hint", HintKey);
     state.Add("best", BestKey);
 }
 

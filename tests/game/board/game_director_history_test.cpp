@@ -4,6 +4,8 @@
 #include "play_scene.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/services/player_prefs.h"
 #include "game/board/building.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +197,32 @@ TEST_F(ClueSigns, ASignLightsMetOrBrokenOnAFullLineAndStaysOpenOnAPartialOne) {
     ASSERT_TRUE(director->Undo());
     director->_clearBtn->OnClick().Invoke();
     EXPECT_EQ(SignOf(*this, cfg::DirectionType::South, 0)->Lit(), SignLight::Open);
+}
+
+TEST_F(DirectorHistory, ASolvedStageStoresItsTimeAndMovesAndAForcedWinStoresNone) {
+    Enter(0);
+    world.StepSeconds(3.0);
+    Put(*this, 0, 0, 1); // one wrong move, taken back: it still counts
+    ASSERT_TRUE(director->Undo());
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            Put(*this, row, column, Solution4[row][column]);
+        }
+    }
+    const double solvedAfter = engine::Time::GameTime();
+    world.StepSeconds(5.0);
+    ASSERT_TRUE(director->IsCityBuilt());
+    engine::PlayerPrefs::Reload();
+    const auto best = GetBestRun(0);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(best->moves, 17);
+    EXPECT_NEAR(best->seconds, solvedAfter, 0.05);
+    EXPECT_GT(best->seconds, 3.0f);
+
+    engine::PlayerPrefs::SetInt("PlayingStage", 1);
+    Reload();
+    director->ForceWin();
+    world.StepSeconds(5.0);
+    ASSERT_TRUE(director->IsCityBuilt());
+    EXPECT_FALSE(GetBestRun(1).has_value());
 }
