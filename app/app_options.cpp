@@ -1,6 +1,9 @@
 #include "app/app_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace skyline {
@@ -12,54 +15,172 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// "WxH" with both parts positive.
-bool ParseSize(const std::string& text, int& width, int& height) {
-    auto x = text.find('x');
-    return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
-           ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
-}
+// Walks the command line and takes each option's value through one of its readers, which check
+// the value where it is read: every option then refuses a missing or bad value the same way, with
+// one message that names the option, what it expects and what it got. New options take their
+// values through these readers too.
+class OptionReader {
+public:
+    OptionReader(const std::vector<std::string>& arguments, std::string& error)
+        : _arguments(arguments), _error(error) {}
 
-bool ParseSafeArea(const std::string& text, SafeAreaOption& area) {
-    std::vector<float> parts;
-    std::stringstream stream(text);
-    std::string piece;
-    while (std::getline(stream, piece, ',')) {
-        float value = 0;
-        if (!ParseNumber(piece, value)) {
+    // The next option's name; false at the end or once a value was refused.
+    bool Next(std::string& flag) {
+        if (!_error.empty() || _next >= _arguments.size()) {
             return false;
         }
-        parts.push_back(value);
+        _flag = _arguments[_next++];
+        flag = _flag;
+        return true;
     }
-    if (parts.size() != 4 || parts[2] <= 0 || parts[3] <= 0) {
+
+    void Refuse(const std::string& message) { _error = message; }
+
+    // Any text but the empty one; an option's name in its place means the value was left out.
+    bool Text(std::string& out) {
+        if (_next >= _arguments.size()) {
+            return Missing();
+        }
+        const std::string& value = _arguments[_next];
+        if (value.empty()) {
+            return Bad("a value", value);
+        }
+        if (value.rfind("--", 0) == 0) {
+            return Missing();
+        }
+        out = value;
+        ++_next;
+        return true;
+    }
+
+    bool Path(std::optional<std::filesystem::path>& out) {
+        std::string text;
+        if (!Text(text)) {
+            return false;
+        }
+        out = text;
+        return true;
+    }
+
+    // A whole number within [least, most]; `what` names what it counts ("frames").
+    template <class T> bool Integer(T least, T most, const char* what, T& out) {
+        std::string text;
+        if (!Text(text)) {
+            return false;
+        }
+        T value{};
+        if (!ParseNumber(text, value) || value < least || value > most) {
+            return Bad("a whole number of " + std::string(what) + " from " + std::to_string(least) + " to " +
+                           std::to_string(most),
+                       text);
+        }
+        out = value;
+        return true;
+    }
+
+    // "WxH", each side a whole number of pixels within [1, most].
+    bool Size(int most, int& width, int& height) {
+        std::string text;
+        if (!Text(text)) {
+            return false;
+        }
+        const auto x = text.find('x');
+        int w = 0;
+        int h = 0;
+        if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+            !ParseNumber(text.substr(x + 1), h) || w < 1 || h < 1 || w > most || h > most) {
+            return Bad("WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(most), text);
+        }
+        width = w;
+        height = h;
+        return true;
+    }
+
+    // Comma-separated finite numbers within [least, most].
+    bool Numbers(std::size_t count, float least, float most, const char* form, std::vector<float>& out) {
+        std::string text;
+        if (!Text(text)) {
+            return false;
+        }
+        std::vector<float> parts;
+        std::stringstream stream(text);
+        std::string piece;
+        bool ok = true;
+        while (ok && std::getline(stream, piece, ',')) {
+            float value = 0;
+            ok = ParseNumber(piece, value) && std::isfinite(value) && value >= least && value <= most;
+            parts.push_back(value);
+        }
+        if (!ok || parts.size() != count || text.back() == ',') {
+            return Bad(std::string(form) + ", each a number from " + std::to_string(static_cast<int>(least)) +
+                           " to " + std::to_string(static_cast<int>(most)),
+                       text);
+        }
+        out = std::move(parts);
+        return true;
+    }
+
+private:
+    bool Missing() {
+        _error = _flag + " needs a value";
         return false;
     }
-    area = {parts[0], parts[1], parts[2], parts[3]};
-    return true;
+    bool Bad(const std::string& expected, const std::string& got) {
+        _error = _flag + " expects " + expected + ", got '" + got + "'";
+        return false;
+    }
+
+    const std::vector<std::string>& _arguments;
+    std::string& _error;
+    std::size_t _next = 0;
+    std::string _flag;
+};
+
+// The scenes a run may be told to go to once the game has loaded.
+const std::vector<std::string>& StartScenes() {
+    static const std::vector<std::string> names{"Boot", "Game", "Lobby"};
+    return names;
 }
 
-// The options of a scripted run. The step is kept between a millisecond and a second, so a script's
-// hour of game time stays a bounded number of frames.
-bool ParseScriptOption(const std::string& flag, const std::string& text, AppOptions& o, std::string& error) {
+std::string StartSceneList() {
+    std::string list;
+    for (const std::string& name : StartScenes()) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
+
+// The options of a scripted run, and the stage and scene to start in. The step is kept between a
+// millisecond and a second, so a script's hour of game time stays a bounded number of frames.
+void ReadRunOption(const std::string& flag, OptionReader& read, AppOptions& o) {
+    std::string text;
+    if (!read.Text(text)) {
+        return;
+    }
     if (flag == "--script") {
         o.script = text;
-        return true;
-    }
-    if (flag == "--step") {
+    } else if (flag == "--step") {
         float step = 0;
         if (!ParseNumber(text, step) || !(step >= 0.001f && step <= 1.0f)) {
-            error = "--step expects seconds between 0.001 and 1, got '" + text + "'";
-            return false;
+            read.Refuse("--step expects seconds between 0.001 and 1, got '" + text + "'");
+            return;
         }
         o.step = step;
-        return true;
+    } else if (flag == "--stage") {
+        int stage = 0;
+        if (!ParseNumber(text, stage) || stage < 0) {
+            read.Refuse("--stage expects a stage index (0 or more), got '" + text + "'");
+            return;
+        }
+        o.stage = stage;
+    } else {
+        const auto& names = StartScenes();
+        if (std::find(names.begin(), names.end(), text) == names.end()) {
+            read.Refuse("--scene expects one of " + StartSceneList() + ", got '" + text + "'");
+            return;
+        }
+        o.scene = text;
     }
-    int stage = 0;
-    if (!ParseNumber(text, stage) || stage < 0) {
-        error = "--stage expects a stage index (0 or more), got '" + text + "'";
-        return false;
-    }
-    o.stage = stage;
-    return true;
 }
 
 } // namespace
@@ -67,17 +188,9 @@ bool ParseScriptOption(const std::string& flag, const std::string& text, AppOpti
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
     ParsedOptions parsed;
     AppOptions& o = parsed.options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& flag = arguments[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = flag + " needs a value";
-                return false;
-            }
-            out = arguments[++i];
-            return true;
-        };
-        std::string v;
+    OptionReader read(arguments, parsed.error);
+    std::string flag;
+    while (read.Next(flag)) {
         if (flag == "--headless") {
             o.headless = true;
         } else if (flag == "--fullscreen") {
@@ -87,63 +200,34 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
         } else if (flag == "--window") {
-            if (!value(v)) {
-                break;
-            }
-            if (!ParseSize(v, o.windowWidth, o.windowHeight)) {
-                parsed.error = "--window expects WIDTHxHEIGHT in pixels, got '" + v + "'";
-                break;
-            }
+            read.Size(MaxWindowSide, o.windowWidth, o.windowHeight);
         } else if (flag == "--screenshot") {
-            if (!value(v)) {
-                break;
-            }
-            o.screenshot = v;
+            read.Path(o.screenshot);
         } else if (flag == "--frames") {
-            if (!value(v)) {
-                break;
-            }
-            if (!ParseNumber(v, o.frames) || o.frames <= 0) {
-                parsed.error = "--frames expects a positive number of frames, got '" + v + "'";
-                break;
-            }
+            read.Integer(1, std::numeric_limits<int>::max(), "frames", o.frames);
         } else if (flag == "--data-home") {
-            if (!value(v)) {
-                break;
-            }
-            o.dataHome = v;
+            read.Path(o.dataHome);
         } else if (flag == "--data-dir") {
-            if (!value(v)) {
-                break;
-            }
-            o.dataDir = v;
+            read.Path(o.dataDir);
         } else if (flag == "--seed") {
-            if (!value(v)) {
-                break;
-            }
             uint32_t seed = 0;
-            if (!ParseNumber(v, seed)) {
-                parsed.error = "--seed expects a non-negative integer, got '" + v + "'";
-                break;
+            if (read.Integer(uint32_t{0}, std::numeric_limits<uint32_t>::max(), "seed", seed)) {
+                o.seed = seed;
             }
-            o.seed = seed;
         } else if (flag == "--safe-area") {
-            if (!value(v)) {
-                break;
+            std::vector<float> area;
+            constexpr auto most = static_cast<float>(MaxWindowSide);
+            if (read.Numbers(4, 0.0f, most, "X,Y,WIDTH,HEIGHT in pixels", area)) {
+                if (area[2] <= 0 || area[3] <= 0) {
+                    read.Refuse("--safe-area needs a WIDTH and a HEIGHT above 0");
+                } else {
+                    o.safeArea = SafeAreaOption{area[0], area[1], area[2], area[3]};
+                }
             }
-            SafeAreaOption area;
-            if (!ParseSafeArea(v, area)) {
-                parsed.error = "--safe-area expects X,Y,WIDTH,HEIGHT in pixels, got '" + v + "'";
-                break;
-            }
-            o.safeArea = area;
-        } else if (flag == "--script" || flag == "--step" || flag == "--stage") {
-            if (!value(v) || !ParseScriptOption(flag, v, o, parsed.error)) {
-                break;
-            }
+        } else if (flag == "--script" || flag == "--step" || flag == "--stage" || flag == "--scene") {
+            ReadRunOption(flag, read, o);
         } else {
-            parsed.error = "unknown option '" + flag + "'";
-            break;
+            read.Refuse("unknown option '" + flag + "'");
         }
     }
     if (parsed.error.empty() && o.step && !o.script) {
@@ -169,7 +253,8 @@ std::string AppUsage() {
            "  --safe-area X,Y,W,H   pretend the screen has a notch: the usable rectangle in pixels\n"
            "  --script FILE         play a script of JSON commands, one result line each on stdout\n"
            "  --step SECONDS        the fixed frame step of a script run (default 1/60)\n"
-           "  --stage I             play stage I (from 0), whatever progress is stored\n";
+           "  --stage I             play stage I (from 0), whatever progress is stored\n"
+           "  --scene NAME          after loading, go to Game (default), Lobby or stay in Boot\n";
 }
 
 } // namespace skyline

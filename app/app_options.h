@@ -9,6 +9,10 @@
 
 namespace skyline {
 
+// No OpenGL driver draws more pixels than this on a side; a frame this size is already 1 GiB to
+// read back. The window backend refuses what its own driver cannot hold.
+inline constexpr int MaxWindowSide = 16384;
+
 struct SafeAreaOption {
     float x = 0, y = 0, width = 0, height = 0;
 };
@@ -32,6 +36,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;
     std::optional<float> step;
     std::optional<int> stage;
+    // Where the boot scene moves on to once the game is loaded: "Game" unless told otherwise.
+    std::optional<std::string> scene;
 };
 
 struct ParsedOptions {

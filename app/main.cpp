@@ -1,8 +1,9 @@
 // Skyline: reads the command line, points the runtime's services at their folders and runs the game,
-// in a window or headless. Until the game's scenes exist, the window shows the runtime's showcase.
+// in a window or headless, starting in the boot scene.
 #include "app/app_options.h"
 #include "app/script_session.h"
 #include "app/test_stage.h"
+#include "content/game_content.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -21,12 +22,18 @@
 
 namespace {
 
-// What both backends do before the first scene: the safe area and saving progress on quit.
+// What both backends do before the first scene: the safe area, the game's content and scenes, and
+// saving progress on quit.
 void Boot(engine::Runtime& runtime, const skyline::AppOptions& options) {
     if (options.safeArea) {
         const auto& a = *options.safeArea;
         engine::Screen::SetSafeArea({a.x, a.y, a.width, a.height});
     }
+    skyline::content::BootSettings boot;
+    if (options.scene && *options.scene != skyline::content::BootScene) {
+        boot.nextScene = *options.scene;
+    }
+    skyline::content::RegisterGameContent(runtime, boot);
     runtime.AddQuitHandler([] { engine::PlayerPrefs::Save(); });
     if (options.stage) {
         skyline::ApplyTestStage(runtime, *options.stage);

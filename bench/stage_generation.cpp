@@ -1,13 +1,14 @@
-// How long the generator takes for one uniquely solvable stage of a size and grade. One stage
-// per repetition, each from a cold start (remembered line fits forgotten), so the median
-// aggregate is the median single generation; the seed sequence is fixed, so runs compare.
+// How long the generator takes for one uniquely solvable stage of each size 4..9 and each
+// grade. Each repetition is one stage from its own seed (21 seeds per size and grade), from a
+// cold start (remembered line fits forgotten), so the median aggregate is the median over those
+// seeds and the seeds are the same on every run.
 #include "tools/stages/generator.h"
 #include "tools/stages/line_orderings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -16,18 +17,16 @@ using stages::Grade;
 void BM_GenerateStage(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const auto grade = static_cast<Grade>(state.range(1));
-    // One generator per size and grade, continued across repetitions.
-    static std::map<std::pair<int, Grade>, std::unique_ptr<stages::Rng>> generators;
-    auto& rng = generators[{size, grade}];
-    if (!rng) {
-        rng = std::make_unique<stages::Rng>(1000 * static_cast<std::uint64_t>(size) +
-                                            static_cast<std::uint64_t>(grade));
-    }
+    // The repetition number of each size and grade names its seed.
+    static std::map<std::pair<int, Grade>, std::uint64_t> repetitions;
+    const std::uint64_t seed = 1000 * static_cast<std::uint64_t>(size) +
+                               100 * static_cast<std::uint64_t>(grade) + repetitions[{size, grade}]++;
     for (auto _ : state) {
         state.PauseTiming();
         stages::ForgetLineFits();
+        stages::Rng rng(seed);
         state.ResumeTiming();
-        if (!stages::GenerateStage(size, grade, *rng)) {
+        if (!stages::GenerateStage(size, grade, rng).stage) {
             state.SkipWithError("no stage found");
         }
     }
@@ -35,28 +34,21 @@ void BM_GenerateStage(benchmark::State& state) {
                    std::string(stages::GradeName(grade)));
 }
 
-void SmallBoards(benchmark::internal::Benchmark* bench) {
-    for (int grade = 1; grade <= stages::kGradeCount; ++grade) {
-        bench->Args({5, grade});
+void EverySizeAndGrade(benchmark::internal::Benchmark* bench) {
+    for (int size = 4; size <= 9; ++size) {
+        for (int grade = 1; grade <= stages::kGradeCount; ++grade) {
+            bench->Args({size, grade});
+        }
     }
-    bench->Args({4, static_cast<int>(Grade::Crossing)});
-    bench->Args({6, static_cast<int>(Grade::Orderings)});
-    bench->Args({6, static_cast<int>(Grade::Crossing)});
 }
 
 BENCHMARK(BM_GenerateStage)
-    ->Apply(SmallBoards)
+    ->Apply(EverySizeAndGrade)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(101)
-    ->ReportAggregatesOnly(true);
-
-BENCHMARK(BM_GenerateStage)
-    ->Args({9, static_cast<int>(Grade::Orderings)})
-    ->Args({9, static_cast<int>(Grade::Crossing)})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(21)
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,6 +1,6 @@
 // How fast the stage tool proves stages unique: every stage of the shipped table, the whole
-// check command on it, and 9 x 9 boards with few clues. Remembered line fits are forgotten
-// before each timed run, so every figure is a cold start.
+// check command on it, 9 x 9 boards with few clues, and a 9 x 9 stage beyond the solver's budget. Remembered
+// line fits are forgotten before each timed run, so every figure is a cold start.
 #include "game/data/game_data_manager.h"
 #include "tools/stages/command_support.h"
 #include "tools/stages/line_orderings.h"
@@ -26,7 +26,7 @@ std::string ShippedTableText() {
 std::vector<Puzzle> ShippedPuzzles() {
     std::vector<Puzzle> puzzles;
     for (const stages::TableEntry& entry : stages::ReadTable(ShippedTableText()).stages) {
-        puzzles.push_back(*stages::ReadShape(entry.stage).puzzle);
+        puzzles.push_back(*stages::ReadShape(entry).puzzle);
     }
     return puzzles;
 }
@@ -123,5 +123,22 @@ BENCHMARK(BM_ProveNineByNineUnique)
     ->Iterations(1)
     ->Repetitions(60)
     ->ReportAggregatesOnly(true);
+
+// A random 9 x 9 stage with about 60% of its square's clues that has two solutions, the second
+// found only after some 1.8 million search nodes (half a minute): the default budget stops the
+// search long before, which is the time check, solve and grade spend on such a stage.
+void BM_SolveToTheNodeBudget(benchmark::State& state) {
+    const Puzzle puzzle = Nine({3, 0, 0, 4, 4, 3, 2, 4, 2}, {4, 2, 5, 3, 0, 0, 0, 0, 0},
+                               {2, 2, 0, 1, 0, 2, 0, 5, 3}, {2, 4, 5, 0, 0, 0, 0, 0, 3});
+    for (auto _ : state) {
+        state.PauseTiming();
+        stages::ForgetLineFits();
+        state.ResumeTiming();
+        if (stages::Solve(puzzle, 2).Decided()) {
+            state.SkipWithError("the stage was decided within the budget");
+        }
+    }
+}
+BENCHMARK(BM_SolveToTheNodeBudget)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace

@@ -126,8 +126,9 @@ ScriptRunner::Outcome ScriptRunner::Tap(const TapTarget& target) {
     if (!target.point) {
         return Outcome::Fail(target.error);
     }
-    // As a quick tap on a phone: pressed in one frame, released in the next.
-    _backend->pointer->Down(*target.point);
+    // As a quick tap on a phone: pressed in one frame, released in the next; the finger lands
+    // there, so the jump from the last point turns nothing that follows a drag.
+    _backend->pointer->Land(*target.point);
     _backend->step(_step);
     _backend->pointer->Up();
     _backend->step(_step);
@@ -198,7 +199,7 @@ ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
         if (!start.point) {
             return Outcome::Fail(start.error);
         }
-        _backend->pointer->Down(from);
+        _backend->pointer->Land(from);
         _backend->step(_step);
         for (int i = 1; i <= drag->frames; ++i) {
             _backend->pointer->Move(from +

@@ -106,14 +106,19 @@ void InputState::ReleaseButton(int button) {
     }
 }
 
+void InputState::PressAt(glm::vec2 position, int button) {
+    PointerState& s = State();
+    s.position = s.frameStart = position;
+    PressButton(button);
+}
+
 void InputState::FingerDown(long fingerId, glm::vec2 position) {
     PointerState& s = State();
     if (s.primaryFinger) {
         return;
     }
     s.primaryFinger = fingerId;
-    s.position = s.frameStart = position;
-    PressButton(0);
+    PressAt(position, 0);
 }
 
 void InputState::FingerMove(long fingerId, glm::vec2 position) {

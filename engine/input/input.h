@@ -50,6 +50,9 @@ public:
     static void PressButton(int button);
     static void ReleaseButton(int button);
 
+    // A press that lands at `position` the way a finger does: the jump there is not movement.
+    static void PressAt(glm::vec2 position, int button);
+
     static void FingerDown(long fingerId, glm::vec2 position);
     static void FingerMove(long fingerId, glm::vec2 position);
     static void FingerUp(long fingerId);

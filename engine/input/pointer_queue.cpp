@@ -11,6 +11,8 @@ void PointerQueue::Down(glm::vec2 position, int button) {
     _queued.emplace_back(Press{button});
 }
 
+void PointerQueue::Land(glm::vec2 position, int button) { _queued.emplace_back(PressAt{position, button}); }
+
 void PointerQueue::Up(int button) { _queued.emplace_back(Release{button}); }
 
 void PointerQueue::KeyDown(KeyCode key) { _queued.emplace_back(KeyPress{key}); }
@@ -23,6 +25,8 @@ void PointerQueue::Apply() {
             InputState::SetPointerPosition(move->position);
         } else if (const auto* press = std::get_if<Press>(&event)) {
             InputState::PressButton(press->button);
+        } else if (const auto* landing = std::get_if<PressAt>(&event)) {
+            InputState::PressAt(landing->position, landing->button);
         } else if (const auto* release = std::get_if<Release>(&event)) {
             InputState::ReleaseButton(release->button);
         } else if (const auto* key = std::get_if<KeyPress>(&event)) {

@@ -15,8 +15,10 @@ namespace engine {
 class PointerQueue {
 public:
     void Move(glm::vec2 position);
-    // Moves there first, then presses.
+    // Moves there first, then presses, as a mouse does: the move is this frame's movement.
     void Down(glm::vec2 position, int button = 0);
+    // Presses there as a finger lands: the jump from the last position is no movement.
+    void Land(glm::vec2 position, int button = 0);
     void Up(int button = 0);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
@@ -31,6 +33,10 @@ private:
     struct Press {
         int button;
     };
+    struct PressAt {
+        glm::vec2 position;
+        int button;
+    };
     struct Release {
         int button;
     };
@@ -40,7 +46,7 @@ private:
     struct KeyRelease {
         KeyCode key;
     };
-    std::vector<std::variant<MoveTo, Press, Release, KeyPress, KeyRelease>> _queued;
+    std::vector<std::variant<MoveTo, Press, PressAt, Release, KeyPress, KeyRelease>> _queued;
 };
 
 } // namespace engine

@@ -84,6 +84,16 @@ std::vector<Camera*> Camera::AllCameras() {
     return cameras;
 }
 
+Camera* Camera::TopmostAt(glm::vec2 screenPoint) {
+    const std::vector<Camera*> cameras = AllCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        if ((*it)->PixelRect().Contains(screenPoint)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
 void Camera::SetFieldOfView(float degrees) {
     if (!(degrees > 0.0f && degrees < 180.0f)) {
         Refused("field of view", degrees, _settings.fieldOfView);

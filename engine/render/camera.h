@@ -44,6 +44,9 @@ public:
     [[nodiscard]] static Camera* Main();
     // Every enabled camera on an active object, in draw order.
     [[nodiscard]] static std::vector<Camera*> AllCameras();
+    // What the player sees at a screen point: the camera drawn last there (the one of highest depth
+    // whose viewport holds the point), or null when none does.
+    [[nodiscard]] static Camera* TopmostAt(glm::vec2 screenPoint);
 
     // Settings. A setter refuses a value that could not make a projection, with one warning line,
     // and keeps the old one.

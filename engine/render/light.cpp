@@ -31,6 +31,8 @@ void Light::Fields(FieldVisitor& visit) {
     visit("color", _color);
     visit("intensity", _intensity);
     visit("shadowStrength", _shadowStrength);
+    visit("ambientSky", _ambientSky);
+    visit("ambientGround", _ambientGround);
 }
 
 } // namespace engine

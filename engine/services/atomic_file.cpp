@@ -1,6 +1,7 @@
 #include "engine/services/atomic_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,6 +39,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
+constexpr std::string_view TemporarySuffix = ".tmp-XXXXXX";
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error) {
     std::filesystem::path folder = file.parent_path();
     if (!folder.empty()) {
@@ -48,13 +51,14 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
             return false;
         }
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // mkostemp opens with O_CREAT | O_EXCL, which never follows a link and never reuses a file.
+    std::string name = file.string() + std::string(TemporarySuffix);
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = Reason("cannot open", temporary);
+        error = Reason("cannot create a temporary file beside", file);
         return false;
     }
+    const std::filesystem::path temporary(name);
     bool ok = WriteAll(fd, contents);
     if (!ok) {
         error = Reason("cannot write", temporary);
@@ -76,6 +80,19 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     }
     SyncFolder(folder);
     return true;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    const std::size_t length = prefix.size() + TemporarySuffix.size() - std::string_view(".tmp-").size();
+    std::error_code ec;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == length && name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
 }
 
 } // namespace engine

@@ -43,6 +43,19 @@ bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c !=
 
 } // namespace
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+        } else if (std::size_t length = Utf8SequenceLength(text, i)) {
+            i += length;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char Hex[] = "0123456789abcdef";
     out += '"';

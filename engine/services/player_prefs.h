@@ -1,5 +1,7 @@
 // The game's one preference store, in the user data folder as "prefs.json". Opened on first use;
-// the app saves it when it quits.
+// the app saves it when it quits. Opening it takes the folder's lock (data_home_lock.h): a game
+// started while another one holds the folder reads the progress there but never saves, so it
+// cannot damage the first game's store; it says so once.
 #pragma once
 
 #include "engine/services/preference_store.h"
@@ -18,6 +20,7 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     [[nodiscard]] static bool HasKey(std::string_view key);
+    [[nodiscard]] static PrefType TypeOf(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();

@@ -6,9 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -49,61 +53,150 @@ struct ReadResult {
 
 ReadResult Fail(std::string problem) { return {false, std::move(problem)}; }
 
+enum class FileState { Missing, Read, Unreadable };
+
+struct FileText {
+    FileState state = FileState::Read;
+    std::string text;
+    std::string problem;
+};
+
+std::string Because(std::string_view what) { return std::string(what) + " (" + std::strerror(errno) + ")"; }
+
+// Only a regular file is read: a FIFO would block the start for ever and a device could stream
+// without end. Opening does not block either, whatever sits at the path.
+FileText ReadRegularFile(const std::filesystem::path& file) {
+    FileText read;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // ENOTDIR: a file where a folder of the path should be, so nothing is stored there yet.
+        read.state = errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+        read.problem = Because("cannot be opened");
+        return read;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.state = FileState::Unreadable;
+        read.problem = "is not a regular file";
+        ::close(fd);
+        return read;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t length = ::read(fd, buffer, sizeof buffer);
+        if (length > 0) {
+            read.text.append(buffer, static_cast<std::size_t>(length));
+        } else if (length == 0) {
+            break;
+        } else if (errno != EINTR) {
+            read.state = FileState::Unreadable;
+            read.problem = Because("cannot be read");
+            break;
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
+using Entries = std::map<std::string, std::variant<int, float, std::string>, std::less<>>;
+
+// The whole text is judged at once: it has one writer, so any entry out of shape means the file as
+// a whole cannot be trusted.
+ReadResult ParseEntries(const std::string& text, Entries& entries) {
+    // The parser stops at a NUL as if the text ended there; what follows would go unread.
+    if (const auto nul = text.find('\0'); nul != std::string::npos) {
+        return Fail("holds a NUL byte at offset " + std::to_string(nul));
+    }
+    PrefsJson root = PrefsJson::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        return Fail("is not valid JSON");
+    }
+    // Looked up, not copied out with value(): copying a deeply nested value recurses.
+    const auto version = root.is_object() ? root.find("version") : root.end();
+    const auto list = root.is_object() ? root.find("entries") : root.end();
+    if (version == root.end() || *version != FormatVersion || list == root.end() || !list->is_object()) {
+        return Fail("is not a preference file of version " + std::to_string(FormatVersion));
+    }
+    for (const auto& [key, entry] : list->items()) {
+        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
+            !entry["type"].is_string()) {
+            return Fail("has a malformed entry \"" + key + "\"");
+        }
+        const auto& type = entry["type"].get_ref<const std::string&>();
+        const auto& value = entry["value"];
+        if (type == "int" && value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max()) {
+            entries[key] = value.get<int>();
+        } else if (float f = 0; type == "float" && DecodeFloat(value, f)) {
+            entries[key] = f;
+        } else if (type == "string" && value.is_string()) {
+            entries[key] = value.get<std::string>();
+        } else {
+            return Fail("has a bad value for \"" + key + "\"");
+        }
+    }
+    return {};
+}
+
+// Moves `from` to `to` unless `to` exists; false with errno set otherwise.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL) {
+        return false;
+    }
+    // A file system without the flag: a hard link fails on an existing name just the same.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
+constexpr int MaxCorruptCopies = 1000;
+
 } // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file, StoreAccess access)
+    : _file(std::move(file)), _access(access), _canSave(access == StoreAccess::ReadWrite) {
+    Load();
+}
 
 void PreferenceStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(_file, ec) && !ec) {
+    FileText file = ReadRegularFile(_file);
+    if (file.state == FileState::Missing) {
         return; // first run
     }
-    // The whole file is judged at once: it has one writer, so any entry out of shape means the
-    // file as a whole cannot be trusted.
-    auto read = [&]() -> ReadResult {
-        std::ifstream in(_file, std::ios::binary);
-        std::stringstream text;
-        if (!in || !(text << in.rdbuf())) {
-            return Fail("cannot be read");
-        }
-        PrefsJson root = PrefsJson::parse(text.str(), nullptr, false);
-        if (root.is_discarded()) {
-            return Fail("is not valid JSON");
-        }
-        if (!root.is_object() || root.value("version", PrefsJson()) != FormatVersion ||
-            !root.contains("entries") || !root["entries"].is_object()) {
-            return Fail("is not a preference file of version " + std::to_string(FormatVersion));
-        }
-        for (const auto& [key, entry] : root["entries"].items()) {
-            if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
-                !entry["type"].is_string()) {
-                return Fail("has a malformed entry \"" + key + "\"");
-            }
-            const auto& type = entry["type"].get_ref<const std::string&>();
-            const auto& value = entry["value"];
-            if (type == "int" && value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-                value <= std::numeric_limits<int>::max()) {
-                _entries[key] = value.get<int>();
-            } else if (float f = 0; type == "float" && DecodeFloat(value, f)) {
-                _entries[key] = f;
-            } else if (type == "string" && value.is_string()) {
-                _entries[key] = value.get<std::string>();
-            } else {
-                return Fail("has a bad value for \"" + key + "\"");
-            }
-        }
-        return {};
-    };
-    ReadResult result = read();
-    if (result.ok) {
+    if (file.state == FileState::Unreadable) {
+        _canSave = false;
+        LogWarning("PlayerPrefs: [" + _file.string() + "] " + file.problem +
+                   "; left as it is, and this run's progress is kept in memory only, not saved");
         return;
     }
-    _entries.clear();
-    std::filesystem::path kept = _file;
-    kept += ".corrupt";
-    std::filesystem::rename(_file, kept, ec);
-    std::string where = ec ? "could not keep it aside (" + ec.message() + ")" : "kept as " + kept.string();
-    LogWarning("PlayerPrefs: [" + _file.string() + "] " + result.problem + "; starting empty, " + where);
+    ReadResult result = ParseEntries(file.text, _entries);
+    if (!result.ok) {
+        _entries.clear();
+        SetAside(result.problem);
+    }
+}
+
+void PreferenceStore::SetAside(const std::string& problem) {
+    const std::string start = "PlayerPrefs: [" + _file.string() + "] " + problem + "; starting empty, ";
+    if (_access == StoreAccess::ReadOnly) {
+        LogWarning(start + "left as it is");
+        return;
+    }
+    int errorNumber = EEXIST;
+    for (int copy = 0; copy < MaxCorruptCopies && errorNumber == EEXIST; ++copy) {
+        std::filesystem::path kept = _file;
+        kept += copy == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(copy);
+        if (RenameWithoutReplacing(_file, kept)) {
+            LogWarning(start + "kept as " + kept.string());
+            return;
+        }
+        errorNumber = errno;
+    }
+    // Saving now would destroy the only copy.
+    _canSave = false;
+    LogWarning(start + "could not keep it aside (" + std::strerror(errorNumber) +
+               "), so this run's progress is kept in memory only, not saved");
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
@@ -128,6 +221,12 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
+    if (!IsValidUtf8(key)) {
+        std::string shown;
+        AppendJsonString(shown, key);
+        LogWarning("PlayerPrefs: the key " + shown + " is not valid UTF-8 and cannot be stored; ignored");
+        return;
+    }
     auto it = _entries.find(key);
     if (it == _entries.end()) {
         _entries.emplace(std::string(key), std::move(value));
@@ -144,6 +243,17 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+PrefType PreferenceStore::TypeOf(std::string_view key) const {
+    const Value* v = Find(key);
+    if (v == nullptr) {
+        return PrefType::Absent;
+    }
+    if (std::holds_alternative<int>(*v)) {
+        return PrefType::Int;
+    }
+    return std::holds_alternative<float>(*v) ? PrefType::Float : PrefType::String;
+}
+
 void PreferenceStore::DeleteKey(std::string_view key) {
     if (auto it = _entries.find(key); it != _entries.end()) {
         _entries.erase(it);
@@ -155,6 +265,9 @@ void PreferenceStore::DeleteAll() { _entries.clear(); }
 // Written by hand rather than through a JSON tree: at a few hundred entries the tree and its
 // serialiser cost several times the save budget. One entry per line keeps the file easy to read.
 bool PreferenceStore::Save() const {
+    if (!_canSave) {
+        return false; // said when the store was opened
+    }
     std::string text = "{\n  \"version\": " + std::to_string(FormatVersion) + ",\n  \"entries\": {";
     std::size_t expected = text.size() + 16;
     for (const auto& [key, value] : _entries) {
@@ -181,9 +294,17 @@ bool PreferenceStore::Save() const {
     text += "\n  }\n}\n";
     std::string error;
     if (!WriteFileAtomically(_file, text, error)) {
-        LogError("PlayerPrefs: could not save: " + error);
+        if (!_saveFailing) {
+            LogError("PlayerPrefs: could not save: " + error +
+                     "; progress is kept in memory and saved again once it can be");
+        }
+        _saveFailing = true;
         return false;
     }
+    if (_saveFailing) {
+        Log("PlayerPrefs: saved again to " + _file.string());
+    }
+    _saveFailing = false;
     return true;
 }
 

@@ -3,13 +3,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/device/handheld.h"
-#include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
+#include "game/data/stored_values.h"
 
 namespace skyline {
 namespace {
 
-float StoredVolume() { return engine::PlayerPrefs::GetFloat(PrefsKey::volume, 1.0f); }
+// NaN would also never equal the volume in use, so it would be applied again every frame.
+float StoredVolume() { return StoredFloat(PrefsKey::volume, 1.0f, 0.0f, 1.0f); }
 
 } // namespace
 

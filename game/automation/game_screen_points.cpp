@@ -1,14 +1,19 @@
 #include "game/automation/game_screen_points.h"
 
 #include "engine/core/runtime.h"
+#include "engine/input/screen.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "game/automation/game_state_keys.h"
 #include "game/board/game_director.h"
 #include "game/board/place_mgr.h"
+#include "game/camera/object_click_mgr.h"
 #include "game/ui/window_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace skyline {
 namespace {
@@ -21,14 +26,33 @@ std::string CellText(int row, int col) {
 
 std::string SceneText() { return "'" + engine::Runtime::Current().Scenes().ActiveScene().Name() + "'"; }
 
-// The middle of the piece's box when it has one, so the ray meets the piece itself rather than
-// grazing its foot; its origin otherwise.
-glm::vec3 PieceCentre(const Building& piece) {
+// Points of the piece a tap may aim at, most telling first: the middle of its top face, points
+// towards the top corners, then the middle of its box. Without a box, its origin.
+std::vector<glm::vec3> AimPoints(const Building& piece) {
     const engine::Transform* transform = piece.GetTransform();
-    if (const auto* box = piece.GetComponent<engine::BoxCollider>()) {
-        return transform->TransformPoint(box->Center());
+    const auto* box = piece.GetComponent<engine::BoxCollider>();
+    if (!box) {
+        return {transform->Position()};
     }
-    return transform->Position();
+    const glm::vec3 c = box->Center();
+    const glm::vec3 h = box->Size() * 0.5f;
+    std::vector<glm::vec3> points{transform->TransformPoint({c.x, c.y + h.y * 0.98f, c.z})};
+    for (float sx : {-0.6f, 0.6f}) {
+        for (float sz : {-0.6f, 0.6f}) {
+            points.push_back(transform->TransformPoint({c.x + h.x * sx, c.y + h.y * 0.98f, c.z + h.z * sz}));
+        }
+    }
+    points.push_back(transform->TransformPoint(c));
+    return points;
+}
+
+bool IsPartOf(const engine::GameObject* hit, const Building& piece) {
+    for (const engine::Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->Parent()) {
+        if (t == piece.GetTransform()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TapTarget CellPoint(int row, int col) {
@@ -47,16 +71,33 @@ TapTarget CellPoint(int row, int col) {
     if (!piece) {
         return TapTarget::Refused(CellText(row, col) + " holds no piece");
     }
-    const engine::Camera* camera = director->_camera.Get();
+    const engine::Camera* board = director->_camera.Get();
+    const glm::vec2 centre{static_cast<float>(engine::Screen::Width()) * 0.5f,
+                           static_cast<float>(engine::Screen::Height()) * 0.5f};
+    const engine::Camera* camera = ObjectClickMgr::ViewThrough(board, centre);
     if (!camera) {
         return TapTarget::Refused("the director has no board camera to see " + CellText(row, col) +
                                   " through");
     }
-    const glm::vec3 screen = camera->WorldToScreenPoint(PieceCentre(*piece));
-    if (screen.z <= 0.0f) {
+    // A taller block in front may hide part of the piece: aim where a ray from the camera meets the
+    // piece itself, as a player taps what they see.
+    bool inFront = false;
+    for (const glm::vec3& aim : AimPoints(*piece)) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(aim);
+        if (screen.z <= 0.0f) {
+            continue;
+        }
+        inFront = true;
+        const std::optional<engine::RaycastHit> hit =
+            engine::Physics::Raycast(camera->ScreenPointToRay(glm::vec2(screen)));
+        if (hit && IsPartOf(hit->GetGameObject(), *piece)) {
+            return engine::automation::OnScreen(glm::vec2(screen), "the piece in " + CellText(row, col));
+        }
+    }
+    if (!inFront) {
         return TapTarget::Refused("the piece in " + CellText(row, col) + " is behind the board camera");
     }
-    return engine::automation::OnScreen(glm::vec2(screen), "the piece in " + CellText(row, col));
+    return TapTarget::Refused("the piece in " + CellText(row, col) + " is hidden from the board camera");
 }
 
 TapTarget PalettePoint(int height) {

@@ -15,6 +15,12 @@ glm::vec3 PointerPosition() { return {engine::Input::MousePosition(), 0.0f}; }
 
 } // namespace
 
+const engine::Camera* ObjectClickMgr::ViewThrough(const engine::Camera* camera, glm::vec2 screenPoint) {
+    // A view shown over the board camera (the top view) is what the player taps on.
+    const engine::Camera* shown = engine::Camera::TopmostAt(screenPoint);
+    return camera && shown && shown->Depth() > camera->Depth() ? shown : camera;
+}
+
 void ObjectClickMgr::Update() {
     if (engine::Input::GetMouseButtonDown(0)) {
         _mouseDownPosition = PointerPosition();
@@ -24,7 +30,7 @@ void ObjectClickMgr::Update() {
     }
     const glm::vec3 position = PointerPosition();
     if (glm::distance(position, _mouseDownPosition) < TapSlop) {
-        const engine::Camera* camera = _camera.Get();
+        const engine::Camera* camera = ViewThrough(_camera.Get(), glm::vec2(position));
         if (!camera) {
             engine::LogWarning("ObjectClickMgr: no camera to cast the tap through; the tap is dropped");
         } else if (const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(glm::vec2(position)))) {

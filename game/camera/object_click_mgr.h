@@ -1,5 +1,6 @@
 // Tells a tap from a drag: a press and release of the primary pointer at the same spot (less than
-// one pixel apart) is a tap, and a tap casts a ray from the camera through the pointer; when it hits
+// one pixel apart) is a tap, and a tap casts a ray from the camera through the pointer (or from a
+// view drawn over it, such as the top view, since that is what the player taps on); when it hits
 // a collider, GameMgr's OnObjectClickEvent carries the hit to the director and the guide. Dragging
 // turns the board instead.
 //
@@ -18,6 +19,10 @@ class ObjectClickMgr : public engine::Component {
 public:
     // Set by the scene builder.
     engine::Ref<engine::Camera> _camera;
+
+    // The camera a tap at that point goes through: `camera`, or a view drawn over it there.
+    [[nodiscard]] static const engine::Camera* ViewThrough(const engine::Camera* camera,
+                                                           glm::vec2 screenPoint);
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -8,9 +8,11 @@
 #include "engine/services/web_request.h"
 #include "game/data/cfg/serialization_exception.h"
 #include "game/data/cfg/table_parser.h"
+#include "game/data/stored_values.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace skyline {
 namespace {
@@ -33,7 +35,9 @@ std::string DataFileUri(std::string_view path) { return "file://" + DataFilePath
 // --- progress -------------------------------------------------------------------------------------
 
 int GameDataManager::StageIndex() const {
-    const int index = _testStage >= 0 ? _testStage : PlayerPrefs::GetInt(PlayingStageKey, 0);
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    const int index = _testStage >= 0 ? _testStage : StoredInt(PlayingStageKey, 0, least, most);
     const int count = StageCount();
     if (count == 0 || (index >= 0 && index < count)) {
         return index;
@@ -48,9 +52,16 @@ int GameDataManager::StageIndex() const {
     return wrapped;
 }
 
-int GameDataManager::UnLockedStage() const { return PlayerPrefs::GetInt(UnLockedStageKey, 0); }
+int GameDataManager::UnLockedStage() const {
+    // Every stage solved is the table's stage count; more would have the lobby walk stages that
+    // do not exist (a stored two billion, say).
+    const int count = StageCount();
+    return StoredInt(UnLockedStageKey, 0, 0, count > 0 ? count : std::numeric_limits<int>::max());
+}
 
-bool GameDataManager::isFirst() { return PlayerPrefs::GetInt(FirstKey, 0) == 0; }
+bool GameDataManager::isFirst() {
+    return StoredInt(FirstKey, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) == 0;
+}
 
 void GameDataManager::isFirst(bool value) {
     PlayerPrefs::SetInt(FirstKey, value ? 0 : 1);

@@ -60,6 +60,8 @@ public:
     // is loaded: a stored value outside it (a table that shrank, a hand-edited store) is wrapped as
     // RefreshStage would, warned once for each new such value.
     [[nodiscard]] int StageIndex() const;
+    // Within 0 .. StageCount() whenever a table is loaded, and never negative: a stored value
+    // outside is warned once and clamped (stored_values.h).
     [[nodiscard]] int UnLockedStage() const;
     // True until the first-play guide has been done; writing saves the store.
     [[nodiscard]] static bool isFirst();

@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "engine/services/publisher_sdk.h"
 #include "game/data/game_data_manager.h"
-#include "game/flow/game_mgr.h"
 
 #include <string>
 
@@ -17,6 +16,7 @@ void LoadSceneDirector::Fields(engine::FieldVisitor& visit) {
     visit("_errorPanel", _errorPanel);
     visit("_errorText", _errorText);
     visit("_quitBtn", _quitBtn);
+    visit("_nextScene", _nextScene);
 }
 
 void LoadSceneDirector::Start() {
@@ -68,7 +68,7 @@ engine::Sequence LoadSceneDirector::LoadMainScene() {
     if (GameDataManager::Instance()->TableState() != StageTableState::Loaded) {
         co_return; // Update shows why; a play scene without stages would have nothing to build
     }
-    engine::Runtime::Current().Scenes().LoadSceneAsync(GameMgr::GameScene);
+    engine::Runtime::Current().Scenes().LoadSceneAsync(_nextScene);
 }
 
 void LoadSceneDirector::ShowTableFailure() {

@@ -14,6 +14,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
+#include <string>
+
 namespace skyline {
 
 class LoadSceneDirector : public engine::Component {
@@ -27,6 +29,9 @@ public:
     engine::Ref<engine::GameObject> _errorPanel;      // hidden until the stage table fails to load
     engine::Ref<engine::Text> _errorText;             // which file and what is wrong with it
     engine::Ref<engine::Button> _quitBtn;             // on the error panel: ends the game
+    // Where the game goes once it is ready: the play scene, unless the app is asked to start in
+    // another scene for debugging.
+    std::string _nextScene = "Game";
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -11,6 +11,7 @@ TEST(ScriptOptions, ScriptStepAndStageAreRead) {
     EXPECT_FLOAT_EQ(*parsed.options.step, 0.02f);
     EXPECT_EQ(*parsed.options.stage, 3);
     EXPECT_FALSE(ParseAppOptions({"--script", "a"}).options.step);
+    EXPECT_EQ(ParseAppOptions({"--scene", "Lobby"}).options.scene, "Lobby");
 }
 
 TEST(ScriptOptions, BadValuesAreRefusedSayingWhy) {
@@ -27,6 +28,8 @@ TEST(ScriptOptions, BadValuesAreRefusedSayingWhy) {
         {{"--step", "0.1"}, "give --script too"},
         {{"--stage", "-1"}, "--stage expects a stage index"},
         {{"--stage", "two"}, "--stage expects a stage index"},
+        {{"--scene", "Office"}, "--scene expects one of Boot, Game, Lobby, got 'Office'"},
+        {{"--scene"}, "--scene needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -70,6 +71,10 @@ TEST_F(StageToolCommands, UsageAndFileErrorsExitWithTwo) {
         {"check"},
         {"check", "a.json", "b.json"},
         {"check", "/nonexistent/tbstage.json"},
+        {"check", std::filesystem::temp_directory_path().string()},
+        {"check", "/dev/zero"},
+        {"solve", "/dev/null"},
+        {"check", MixedTable(), "--nodes", "0"},
         {"check", MixedTable(), "--max-size", "10"},
         {"check", MixedTable(), "--max-size", "0"},
         {"solve", MixedTable(), "--stage", "2"},
@@ -81,6 +86,8 @@ TEST_F(StageToolCommands, UsageAndFileErrorsExitWithTwo) {
         {"generate", "--size", "4", "--count", "1", "--difficulty", "1", "--seed", "1", "--theme", "Gothic"},
         {"generate", "--size", "4", "--count", "1", "--difficulty", "1", "--seed", "1", "--sky", "#FFFFFF"},
         {"generate", "--size", "4", "--count", "1", "--difficulty", "1", "--seed"},
+        {"generate", "--size", "4", "--count", "1", "--difficulty", "1", "--seed", "1", "--budget", "0"},
+        {"generate", "--size", "4", "--count", "1", "--difficulty", "1", "--seed", "1", "--budget", "ten"},
     };
     for (const auto& args : misuses) {
         const ToolRun run = RunTool(args);
@@ -191,8 +198,72 @@ TEST_F(StageToolCommands, GenerateOfAGradeASizeLacksExitsWithOne) {
     const ToolRun run =
         RunTool({"generate", "--size", "1", "--count", "1", "--difficulty", "guess", "--seed", "1"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("no 1x1 stage of grade guess"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no 1x1 stage of grade guess exists"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "[]\n");
+}
+
+TEST_F(StageToolCommands, GenerateEndsAtItsBudgetWithWhatItMade) {
+    const ToolRun run = RunTool({"generate", "--size", "9", "--count", "2", "--difficulty", "guess", "--seed",
+                                 "1", "--budget", "0.001"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no 9x9 stage of grade guess found within the 0.001 s budget"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "[]\n");
+}
+
+TEST_F(StageToolCommands, GeneratedGivensAreMarkedAndRefusedForTheGame) {
+    const ToolRun run =
+        RunTool({"generate", "--size", "3", "--count", "1", "--difficulty", "guess", "--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("given heights"), std::string::npos) << run.err;
+    const json records = json::parse(run.out);
+    ASSERT_TRUE(records[0].contains("givens"));
+    // The game reads past the givens, so only the check stands between them and the table.
+    EXPECT_EQ(cfg::ParseTbStage(run.out).DataList().size(), 1u);
+    const std::string table = Write("givens.json", run.out);
+    const ToolRun check = RunTool({"check", table});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("stage 0 (id 1) givens: the game has no given heights"), std::string::npos)
+        << check.out;
+
+    // The tool itself reasons with them: one solution, each given marked on the board.
+    const ToolRun solved = RunTool({"solve", table});
+    EXPECT_EQ(solved.status, 0) << solved.out;
+    EXPECT_NE(solved.out.find("one solution\n1 given heights, marked *\n"), std::string::npos) << solved.out;
+    EXPECT_EQ(std::count(solved.out.begin(), solved.out.end(), '*'), 2) << solved.out;
+    const json solvedJson = json::parse(RunTool({"solve", table, "--json"}).out);
+    EXPECT_EQ(solvedJson["stages"][0]["givens"], records[0]["givens"]);
+    const json graded = json::parse(RunTool({"grade", table, "--json"}).out);
+    EXPECT_EQ(graded["stages"][0]["gradeName"], "guess");
+    EXPECT_EQ(graded["stages"][0]["givenCount"], 1);
+    EXPECT_EQ(graded["stages"][0]["solutions"], 1);
+
+    const json machine = json::parse(
+        RunTool({"generate", "--size", "3", "--count", "1", "--difficulty", "guess", "--seed", "1", "--json"})
+            .out);
+    EXPECT_EQ(machine["stages"][0]["givenCount"], 1);
+    EXPECT_EQ(machine["stages"][0]["record"]["givens"], records[0]["givens"]);
+}
+
+TEST_F(StageToolCommands, AStageBeyondTheNodeBudgetIsTooHardToDecide) {
+    const std::string table = MixedTable();
+    const ToolRun check = RunTool({"check", table, "--nodes", "1"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("stage 1 (id 6): too hard to decide within the budget"), std::string::npos)
+        << check.out;
+    const ToolRun solved = RunTool({"solve", table, "--stage", "1", "--nodes", "1"});
+    EXPECT_EQ(solved.status, 1);
+    EXPECT_NE(solved.out.find("too hard to decide within the budget (1 search nodes)"), std::string::npos)
+        << solved.out;
+    const json graded = json::parse(RunTool({"grade", table, "--nodes", "1", "--json"}).out);
+    EXPECT_TRUE(graded["stages"][1]["solutions"].is_null());
+    EXPECT_NE(RunTool({"grade", table, "--nodes", "1"}).out.find("too hard to decide"), std::string::npos);
+}
+
+TEST_F(StageToolCommands, CheckRefusesAnEmptyTableAsTheGameDoes) {
+    const ToolRun run = RunTool({"check", Write("empty.json", "[]")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("table: the game refuses it: it holds no stage"), std::string::npos) << run.out;
 }
 
 } // namespace

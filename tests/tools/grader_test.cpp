@@ -1,6 +1,7 @@
 #include "tools/stages/grader.h"
 
 #include "stage_fixtures.h"
+#include "tools/stages/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,12 @@ namespace stages {
 namespace {
 
 using testing::MakePuzzle;
+using testing::WithGivens;
+
+// Stages of the two grades a 3 x 3 board reaches only with a given; the 2 at the centre and
+// the 1 in the corner.
+const Puzzle kSinglesWithAGiven = WithGivens(MakePuzzle(3, {2, 0, 0}, {}, {2, 0, 0}, {2, 0, 0}), {{4, 2}});
+const Puzzle kGuessWithAGiven = WithGivens(MakePuzzle(3, {0, 0, 2}, {}, {}, {2, 0, 0}), {{0, 1}});
 
 struct KnownStage {
     const char* deduction;
@@ -28,6 +35,8 @@ const KnownStage kKnownStages[] = {
      Grade::Singles},
     {"crossing", MakePuzzle(4, {0, 0, 0, 0}, {2, 2, 0, 0}, {0, 0, 3, 0}, {0, 3, 0, 0}), Grade::Crossing},
     {"guess", MakePuzzle(4, {0, 0, 0, 3}, {3, 0, 0, 0}, {0, 0, 2, 0}, {3, 3, 0, 0}), Grade::Guess},
+    {"singles with a given", kSinglesWithAGiven, Grade::Singles},
+    {"guess with a given", kGuessWithAGiven, Grade::Guess},
 };
 
 TEST(Grader, KnownStagesNeedTheirDeductionAndNoHarder) {
@@ -56,6 +65,19 @@ TEST(Grader, NeverCallsAnAmbiguousOrImpossibleStageSolved) {
     const GradeReport impossible = GradeStage(MakePuzzle(3, {1}, {}, {0, 0, 1}, {}));
     EXPECT_TRUE(impossible.contradiction);
     EXPECT_FALSE(impossible.solved);
+}
+
+TEST(Grader, AGivenHeightIsReasonedFromLikeAPlacedOne) {
+    // Without its given the first stage needs the orderings, the second has two solutions.
+    Puzzle harder = kSinglesWithAGiven;
+    harder.givens = {};
+    EXPECT_EQ(GradeStage(harder).grade, Grade::Orderings);
+    Puzzle ambiguous = kGuessWithAGiven;
+    ambiguous.givens = {};
+    EXPECT_EQ(Solve(ambiguous, 2).Count(), 2);
+    EXPECT_EQ(Solve(kGuessWithAGiven, 2).Count(), 1);
+    // A second 2 in the centre's column is a contradiction, not a solved board.
+    EXPECT_TRUE(GradeStage(WithGivens(kSinglesWithAGiven, {{1, 2}})).contradiction);
 }
 
 TEST(Grader, GradesReadAsNamesOrNumbers) {

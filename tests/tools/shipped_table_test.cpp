@@ -40,7 +40,7 @@ TEST(ShippedTable, RunsFromGentleToHard) {
     std::set<std::string> themes;
     int previous = 0;
     for (const TableEntry& entry : table.stages) {
-        const StageShape shape = ReadShape(entry.stage);
+        const StageShape shape = ReadShape(entry);
         ASSERT_TRUE(shape.puzzle.has_value()) << "stage " << entry.index;
         const int size = shape.puzzle->size;
         ++stagesOfSize[size];

@@ -9,6 +9,7 @@ namespace stages {
 namespace {
 
 using testing::MakePuzzle;
+using testing::WithGivens;
 
 TEST(Solver, EverySolutionOfAFullClueSetFitsAndAUniqueOneIsTheBoard) {
     Rng rng(7);
@@ -52,6 +53,9 @@ TEST(Solver, ImpossibleStagesHaveNoSolution) {
         {"a negative clue", MakePuzzle(3, {-1}, {}, {}, {})},
         {"a board of size 0", MakePuzzle(0, {}, {}, {}, {})},
         {"a board above the tool's sizes", MakePuzzle(10, {}, {}, {}, {})},
+        {"two givens of one height in a row", WithGivens(MakePuzzle(3, {}, {}, {}, {}), {{0, 2}, {1, 2}})},
+        {"a given against a clue", WithGivens(MakePuzzle(3, {}, {1, 0, 0}, {}, {}), {{0, 1}})},
+        {"a given above the board size", WithGivens(MakePuzzle(3, {}, {}, {}, {}), {{4, 4}})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Solve(c.puzzle).Count(), 0) << c.why;
@@ -66,6 +70,43 @@ TEST(Solver, PropagationAloneFillsAStageWithEnoughClues) {
     for (int cell = 0; cell < 9; ++cell) {
         EXPECT_TRUE(IsSingle((*cells)[cell])) << "cell " << cell;
     }
+}
+
+TEST(Solver, GivensNarrowTheSolutionsToThoseThatKeepThem) {
+    // An open 3 x 3 board has twelve solutions; two different heights given on the diagonal
+    // leave one.
+    const Puzzle open = MakePuzzle(3, {}, {}, {}, {});
+    const Puzzle pinned = WithGivens(open, {{0, 1}, {4, 3}});
+    const SolveResult result = Solve(pinned, 3);
+    ASSERT_TRUE(result.Unique());
+    EXPECT_TRUE(IsSolution(pinned, result.solutions.front()));
+    EXPECT_EQ(result.solutions.front()[0], 1);
+    EXPECT_EQ(result.solutions.front()[4], 3);
+    // Its columns 0 and 1 swapped, the board still solves the open board but not the pinned one.
+    Grid other = result.solutions.front();
+    std::swap(other[0], other[1]);
+    std::swap(other[3], other[4]);
+    std::swap(other[6], other[7]);
+    EXPECT_TRUE(IsSolution(open, other));
+    EXPECT_FALSE(IsSolution(pinned, other));
+}
+
+TEST(Solver, TheNodeBudgetEndsASearchUndecided) {
+    // An open 6 x 6 board has millions of solutions; asked for them all, the search stops at
+    // the budget.
+    const Puzzle open = MakePuzzle(6, {}, {}, {}, {});
+    const SolveResult cut = Solve(open, 1'000'000'000, 50);
+    EXPECT_TRUE(cut.exhausted);
+    EXPECT_EQ(cut.nodes, 50);
+    // Two solutions found within the budget decide it all the same.
+    const SolveResult two = Solve(open, 2, 50);
+    EXPECT_TRUE(two.Decided());
+    EXPECT_EQ(two.Count(), 2);
+    // Stopped before it finds the second of its two solutions, a stage is not called unique.
+    const Puzzle ambiguous = MakePuzzle(4, {0, 0, 3, 0}, {0, 4, 0, 0}, {0, 0, 0, 3}, {});
+    const SolveResult starved = Solve(ambiguous, 2, 1);
+    EXPECT_FALSE(starved.Decided());
+    EXPECT_FALSE(starved.Unique());
 }
 
 } // namespace

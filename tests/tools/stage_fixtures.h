@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stages::testing {
@@ -20,6 +21,14 @@ inline Puzzle MakePuzzle(int size, std::vector<int> east, std::vector<int> south
         for (int k = 0; k < static_cast<int>(lists[side]->size()) && k < kMaxSize; ++k) {
             puzzle.clues[side][k] = (*lists[side])[k];
         }
+    }
+    return puzzle;
+}
+
+// The puzzle with heights given at cells, as (cell, height) pairs.
+inline Puzzle WithGivens(Puzzle puzzle, std::initializer_list<std::pair<int, int>> givens) {
+    for (const auto& [cell, height] : givens) {
+        puzzle.givens[cell] = height;
     }
     return puzzle;
 }

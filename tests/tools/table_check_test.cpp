@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace stages {
 namespace {
@@ -62,6 +63,26 @@ const FaultyRecord kFaults[] = {
          r["drectionTips"][1]["amount"] = {0, 0, 0};
      },
      "", "more than one solution"},
+    {"givens, which the game's table cannot hold",
+     [](json& r) {
+         r["givens"] = {{0, 0, 0}, {0, 2, 0}, {0, 0, 0}};
+     },
+     "givens", "the game has no given heights"},
+    {"givens of the wrong shape",
+     [](json& r) {
+         r["givens"] = {{0, 0, 0}, {0, 2}, {0, 0, 0}};
+     },
+     "givens[1]", "wants 3 heights"},
+    {"a given above N",
+     [](json& r) {
+         r["givens"] = {{0, 0, 0}, {0, 4, 0}, {0, 0, 0}};
+     },
+     "givens[1][1]", "given 4 is not a height 0..3"},
+    {"a stage too hard to decide within the budget",
+     [](json& r) {
+         r["drectionTips"][1]["amount"] = {0, 0, 0};
+     },
+     "", "too hard to decide within the budget"},
     {"two lists that disagree on a line",
      [](json& r) {
          r["drectionTips"].push_back({{"direction", 1}, {"amount", {2, 0, 0}}});
@@ -74,7 +95,9 @@ TEST(TableCheck, EachFaultOfARecordIsReportedAtItsStageAndKey) {
         json faulty = GoodRecord(2);
         fault.spoil(faulty);
         const json table = {GoodRecord(1), faulty};
-        const TableCheck check = CheckTable(table.dump());
+        // One search node decides the good stage but not an open 3 x 3 board.
+        const bool starved = std::string_view(fault.message).starts_with("too hard");
+        const TableCheck check = CheckTable(table.dump(), kGameMaxSize, starved ? 1 : kDefaultNodeBudget);
         EXPECT_EQ(check.stageCount, 2) << fault.fault;
         bool found = false;
         for (const StageProblem& problem : check.problems) {
@@ -121,9 +144,26 @@ TEST(TableCheck, FileFaultsAreReportedForTheWholeTable) {
 
 TEST(TableCheck, CleanTablesAndTheSizeLimit) {
     EXPECT_TRUE(CheckTable(json{GoodRecord(1), GoodRecord(7)}.dump()).Clean());
-    EXPECT_TRUE(CheckTable("[]").Clean());
     // A 3 x 3 stage is too large for a table of 2 x 2 boards.
     EXPECT_FALSE(CheckTable(json{GoodRecord(1)}.dump(), 2).Clean());
+}
+
+TEST(TableCheck, AStageBeyondTheSizeLimitIsReportedButNotSolved) {
+    // Two solutions, which only a solve would find.
+    json ambiguous = GoodRecord(1);
+    ambiguous["drectionTips"][1]["amount"] = {0, 0, 0};
+    const TableCheck check = CheckTable(json{ambiguous}.dump(), 2);
+    ASSERT_EQ(check.problems.size(), 1u);
+    EXPECT_NE(check.problems[0].message.find("board size 3"), std::string::npos);
+    EXPECT_NE(check.problems[0].message.find("not solved"), std::string::npos);
+}
+
+TEST(TableCheck, AnEmptyTableIsRefusedAsTheGameRefusesIt) {
+    const TableCheck check = CheckTable("[]");
+    ASSERT_EQ(check.problems.size(), 1u);
+    EXPECT_EQ(check.problems[0].stage, -1);
+    EXPECT_NE(check.problems[0].message.find("it holds no stage"), std::string::npos);
+    EXPECT_FALSE(ReadTable("[]").acceptedByGame);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "engine/backend/window/png_file.h"
 
 #include "engine/core/log.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <filesystem>
+#include <random>
 
 namespace engine::window {
 namespace {
@@ -50,6 +52,27 @@ TEST(PngFile, MismatchedPixelCountWritesNothingAndSaysSo) {
     EXPECT_FALSE(WritePng(path, 4, 4, std::vector<uint8_t>(10)));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "frame.png"), 1);
+}
+
+// stb's file writer ignored failed writes: a full disk gave a truncated PNG, reported as saved.
+TEST(PngFile, FullDiskFailsAndLeavesNoPartialFile) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    auto folder = TempFolder();
+    std::string path = (folder / "frame.png").string();
+    std::vector<uint8_t> noise(64 * 64 * 4);
+    std::mt19937 random(7);
+    for (uint8_t& byte : noise) {
+        byte = static_cast<uint8_t>(random()); // noise does not compress below the limit
+    }
+    {
+        testing_support::FileSizeLimit full(1024);
+        EXPECT_FALSE(WritePng(path, 64, 64, noise));
+    }
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "frame.png"), 1);
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "neither the PNG nor a temporary file is left";
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/overlay/overlay.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
@@ -323,6 +324,14 @@ TEST_F(ShowcaseTest, RepeatedMeshAndMaterialOnManyObjectsDrawAsOneBatch) {
     }
     _world->Step();
     EXPECT_EQ(_world->LastFrame().batches.size(), 3u);
+}
+
+TEST_F(ShowcaseTest, TheSunCarriesTheSceneAmbientIntoTheFrame) {
+    Light* sun = Find("Sun")->GetComponent<Light>();
+    sun->SetAmbient({0.55f, 0.65f, 0.80f}, {0.35f, 0.30f, 0.25f});
+    _world->Step();
+    EXPECT_EQ(_world->LastFrame().lighting.ambientSky, glm::vec3(0.55f, 0.65f, 0.80f));
+    EXPECT_EQ(_world->LastFrame().lighting.ambientGround, glm::vec3(0.35f, 0.30f, 0.25f));
 }
 
 class Buzzer : public Component {

@@ -9,6 +9,7 @@ Layout MakeLayout(const Puzzle& puzzle) {
     const int n = puzzle.size;
     layout.size = n;
     layout.full = static_cast<Mask>((1u << n) - 1);
+    layout.givens = puzzle.givens;
     for (int i = 0; i < n; ++i) {
         BoardLine& row = layout.lines[i];
         BoardLine& column = layout.lines[n + i];
@@ -37,7 +38,8 @@ Layout MakeLayout(const Puzzle& puzzle) {
 Candidates OpenCandidates(const Layout& layout) {
     Candidates candidates{};
     for (int cell = 0; cell < layout.CellCount(); ++cell) {
-        candidates[cell] = layout.full;
+        const int given = layout.givens[cell];
+        candidates[cell] = given != 0 ? HeightBit(given) : layout.full;
     }
     return candidates;
 }

@@ -43,6 +43,8 @@ struct Layout {
     Mask full = 0;
     // Rows 0..size-1 first, then columns; cell [r, c] lies on line r and line size + c.
     std::array<BoardLine, 2 * kMaxSize> lines{};
+    // The puzzle's given heights, 0 where none.
+    std::array<int, kMaxCells> givens{};
 
     [[nodiscard]] int LineCount() const { return 2 * size; }
     [[nodiscard]] int CellCount() const { return size * size; }
@@ -54,7 +56,7 @@ struct Layout {
 
 [[nodiscard]] Layout MakeLayout(const Puzzle& puzzle);
 
-// Every cell open to every height.
+// Every cell open to every height, but a given cell holding its height alone.
 [[nodiscard]] Candidates OpenCandidates(const Layout& layout);
 
 // The grid of a board whose every cell holds one height.

@@ -5,7 +5,7 @@
 namespace stages {
 
 int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "max-size"}); !unknown.empty()) {
+    if (const std::string unknown = arguments.Unknown({"json", "max-size", "nodes"}); !unknown.empty()) {
         err << "skyline-stages check: " << unknown << "\n";
         return kExitUsage;
     }
@@ -20,12 +20,16 @@ int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         err << "skyline-stages check: " << error << "\n";
         return kExitUsage;
     }
+    const auto maxNodes = NodeBudget(arguments, "check", err);
+    if (!maxNodes) {
+        return kExitUsage;
+    }
     const std::string& path = arguments.Positional().front();
     const auto text = ReadTextFile(path, err);
     if (!text) {
         return kExitUsage;
     }
-    const TableCheck check = CheckTable(*text, maxSize);
+    const TableCheck check = CheckTable(*text, maxSize, *maxNodes);
 
     if (arguments.Has("json")) {
         nlohmann::ordered_json problems = nlohmann::ordered_json::array();

@@ -1,23 +1,45 @@
 #include "tools/stages/command_support.h"
 
+#include "tools/stages/solver.h"
+
+#include <array>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace stages {
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::ostream& err) {
+    std::error_code fault;
+    const auto status = std::filesystem::status(path, fault);
+    if (fault) {
+        err << "skyline-stages: cannot open " << path << ": " << fault.message() << "\n";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        err << "skyline-stages: cannot read " << path << ": not a regular file\n";
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         err << "skyline-stages: cannot open " << path << "\n";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    // In pieces with the limit in hand, since the file may grow while it is read.
+    std::string text;
+    std::array<char, 1 << 16> piece{};
+    while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
+        text.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kMaxTableBytes) {
+            err << "skyline-stages: cannot read " << path << ": larger than " << (kMaxTableBytes >> 20)
+                << " MiB, too large for a stage table\n";
+            return std::nullopt;
+        }
+    }
     if (file.bad()) {
         err << "skyline-stages: cannot read " << path << "\n";
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 std::string StageTitle(int index, std::optional<int> id) {
@@ -31,12 +53,15 @@ std::string StageTitle(int index, std::optional<int> id) {
     return title;
 }
 
-nlohmann::ordered_json GridJson(const Grid& grid, int size) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (int row = 0; row < size; ++row) {
-        rows.push_back(std::vector<int>(grid.begin() + row * size, grid.begin() + (row + 1) * size));
+std::optional<std::int64_t> NodeBudget(const Arguments& arguments, const std::string& command,
+                                       std::ostream& err) {
+    std::string error;
+    const auto nodes = arguments.Integer("nodes", 1, 1'000'000'000'000, error);
+    if (!error.empty()) {
+        err << "skyline-stages " << command << ": " << error << "\n";
+        return std::nullopt;
     }
-    return rows;
+    return nodes.value_or(kDefaultNodeBudget);
 }
 
 std::optional<StageSelection> SelectStages(const Arguments& arguments, const std::string& command,

@@ -1,25 +1,40 @@
 #include "tools/stages/commands.h"
 
 #include "tools/stages/command_support.h"
+#include "tools/stages/solver.h"
+
+#include <string>
 
 namespace stages {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: skyline-stages COMMAND ...\n"
-    "  check FILE [--max-size N] [--json]    every problem of a stage table (exit 1 if any)\n"
-    "  solve FILE [--stage I] [--json]       each stage's solution, or why there is none or more\n"
-    "  grade FILE [--stage I] [--json]       the hardest deduction each stage needs, and its clues\n"
-    "  generate --size N --count K --difficulty D --seed S\n"
-    "           [--first-id I] [--theme T] [--sky HEX] [--json]\n"
-    "                                        new uniquely solvable stages, as table records\n"
-    "grades: 1 bounds, 2 singles, 3 orderings, 4 crossing, 5 guess; sizes 1 to 9\n";
+std::string Usage() {
+    return "usage: skyline-stages COMMAND ...\n"
+           "  check FILE [--max-size N] [--nodes K] [--json]\n"
+           "                                        every problem of a stage table (exit 1 if any)\n"
+           "  solve FILE [--stage I] [--nodes K] [--json]\n"
+           "                                        each stage's solution, or why there is none or more\n"
+           "  grade FILE [--stage I] [--nodes K] [--json]\n"
+           "                                        the hardest deduction each stage needs, and its clues\n"
+           "  generate --size N --count K --difficulty D --seed S\n"
+           "           [--first-id I] [--theme T] [--sky HEX] [--budget SECONDS] [--json]\n"
+           "                                        new uniquely solvable stages, as table records\n"
+           "grades: 1 bounds, 2 singles, 3 orderings, 4 crossing, 5 guess; sizes 1 to 9\n"
+           "--nodes: the solver's search budget per stage (default " +
+           std::to_string(kDefaultNodeBudget) +
+           "); a stage beyond it is\n"
+           "         reported as " +
+           kTooHardToDecide +
+           "\n"
+           "--budget: seconds each generated stage may take (default " +
+           std::to_string(kDefaultGenerateSeconds) + ")\n";
+}
 
 } // namespace
 
 int RunStageTool(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     if (args.empty() || args.front() == "--help" || args.front() == "help") {
-        (args.empty() ? err : out) << kUsage;
+        (args.empty() ? err : out) << Usage();
         return args.empty() ? kExitUsage : kExitClean;
     }
     const std::string& command = args.front();
@@ -36,7 +51,7 @@ int RunStageTool(std::span<const std::string> args, std::ostream& out, std::ostr
     if (command == "generate") {
         return RunGenerate(arguments, out, err);
     }
-    err << "skyline-stages: unknown command \"" << command << "\"\n" << kUsage;
+    err << "skyline-stages: unknown command \"" << command << "\"\n" << Usage();
     return kExitUsage;
 }
 

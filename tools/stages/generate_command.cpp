@@ -5,6 +5,8 @@
 #include "tools/stages/stage_records.h"
 #include "tools/stages/themes.h"
 
+#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -19,15 +21,28 @@ struct Request {
     int firstId = 1;
     std::string theme;
     std::string sky;
+    // Seconds each stage's search may take.
+    double budget = kDefaultGenerateSeconds;
 };
+
+// A number of seconds, fractions allowed, above 0 and at most a day.
+std::optional<double> Seconds(const std::string& text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, seconds);
+    if (fault != std::errc{} || stop != end || !(seconds > 0) || seconds > 86'400) {
+        return std::nullopt;
+    }
+    return seconds;
+}
 
 std::optional<Request> ReadRequest(const Arguments& arguments, std::ostream& err) {
     auto refuse = [&err](const std::string& why) {
         err << "skyline-stages generate: " << why << "\n";
         return std::nullopt;
     };
-    if (const std::string unknown =
-            arguments.Unknown({"json", "size", "count", "difficulty", "seed", "first-id", "theme", "sky"});
+    if (const std::string unknown = arguments.Unknown(
+            {"json", "size", "count", "difficulty", "seed", "first-id", "theme", "sky", "budget"});
         !unknown.empty()) {
         return refuse(unknown);
     }
@@ -66,6 +81,13 @@ std::optional<Request> ReadRequest(const Arguments& arguments, std::ostream& err
     if (!IsSkyColor(request.sky)) {
         return refuse("--sky wants hex colour digits without #, such as 8FD3F4");
     }
+    if (const auto budget = arguments.Value("budget")) {
+        const auto seconds = Seconds(*budget);
+        if (!seconds) {
+            return refuse("--budget wants seconds above 0 and at most 86400, got \"" + *budget + "\"");
+        }
+        request.budget = *seconds;
+    }
     if (static_cast<long long>(request.firstId) + request.count - 1 > std::numeric_limits<int32_t>::max()) {
         return refuse("the ids would run past the largest 32-bit id");
     }
@@ -81,15 +103,29 @@ int RunGenerate(const Arguments& arguments, std::ostream& out, std::ostream& err
     }
     Rng rng(request->seed);
     const std::string sizeText = std::to_string(request->size) + "x" + std::to_string(request->size);
+    const std::string what = sizeText + " stage of grade " + std::string(GradeName(request->grade));
+    if (NeedsGivens(request->size, request->grade)) {
+        err << "skyline-stages generate: no " << what << " is known on clues alone, so each gets given "
+            << "heights (under \"" << kGivensKey << "\"), as few as the grade allows; the game's table "
+            << "cannot hold them\n";
+    }
+    const auto budget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(request->budget));
     std::vector<GeneratedStage> made;
     for (int i = 0; i < request->count; ++i) {
-        auto stage = GenerateStage(request->size, request->grade, rng);
-        if (!stage) {
-            err << "skyline-stages generate: no " << sizeText << " stage of grade "
-                << GradeName(request->grade) << " found; that size may not have one\n";
+        Generation generation =
+            GenerateStage(request->size, request->grade, rng, {std::chrono::steady_clock::now() + budget});
+        if (generation.failure == GenerationFailure::NoSuchStage) {
+            err << "skyline-stages generate: no " << what << " exists, not even with given heights\n";
             break;
         }
-        made.push_back(std::move(*stage));
+        if (generation.failure == GenerationFailure::OutOfTime) {
+            err << "skyline-stages generate: no " << what << " found within the " << request->budget
+                << " s budget (stage " << i + 1 << " of " << request->count
+                << "); a larger --budget may find one\n";
+            break;
+        }
+        made.push_back(std::move(*generation.stage));
     }
 
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
@@ -98,7 +134,7 @@ int RunGenerate(const Arguments& arguments, std::ostream& out, std::ostream& err
         const StageLabels labels{
             id, request->theme,
             sizeText + " " + std::string(GradeName(request->grade)) + " " + std::to_string(id), request->sky};
-        auto record = RecordJson(StageOf(made[i].puzzle, labels));
+        auto record = RecordJson(StageOf(made[i].puzzle, labels), &made[i].puzzle);
         if (!arguments.Has("json")) {
             out << (i == 0 ? "[\n  " : ",\n  ") << record.dump();
             continue;
@@ -107,6 +143,7 @@ int RunGenerate(const Arguments& arguments, std::ostream& out, std::ostream& err
                            {"grade", static_cast<int>(made[i].report.grade)},
                            {"gradeName", GradeName(made[i].report.grade)},
                            {"clues", made[i].report.clues},
+                           {"givenCount", made[i].puzzle.GivenCount()},
                            {"steps", made[i].report.steps},
                            {"solution", GridJson(made[i].solution, request->size)},
                            {"attempts", made[i].attempts}});

@@ -10,11 +10,12 @@
 namespace stages {
 
 int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "stage"}); !unknown.empty()) {
+    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes"}); !unknown.empty()) {
         err << "skyline-stages grade: " << unknown << "\n";
         return kExitUsage;
     }
-    const auto selection = SelectStages(arguments, "grade", err);
+    const auto maxNodes = NodeBudget(arguments, "grade", err);
+    const auto selection = maxNodes ? SelectStages(arguments, "grade", err) : std::nullopt;
     if (!selection) {
         return kExitUsage;
     }
@@ -32,7 +33,7 @@ int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     }
     for (const TableEntry& entry : selection->table.stages) {
         const std::string title = StageTitle(entry.index, entry.stage.Id());
-        const StageShape shape = ReadShape(entry.stage, kMaxSize);
+        const StageShape shape = ReadShape(entry, kMaxSize);
         if (!shape.puzzle) {
             allGraded = false;
             if (!json) {
@@ -42,7 +43,13 @@ int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         }
         const Puzzle& puzzle = *shape.puzzle;
         const GradeReport report = GradeStage(puzzle);
-        const int solutions = report.solved ? 1 : report.contradiction ? 0 : Solve(puzzle, 2).Count();
+        // The deductions decide most stages; the rest need the solver, within its budget.
+        SolveResult solved;
+        if (!report.solved && !report.contradiction) {
+            solved = Solve(puzzle, 2, *maxNodes);
+        }
+        const bool decided = solved.Decided();
+        const int solutions = report.solved ? 1 : report.contradiction ? 0 : solved.Count();
         ++makeup[puzzle.size][static_cast<int>(report.grade) - 1];
         if (json) {
             results.push_back({{"stage", entry.index},
@@ -51,14 +58,20 @@ int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err) {
                                {"grade", static_cast<int>(report.grade)},
                                {"gradeName", GradeName(report.grade)},
                                {"clues", report.clues},
+                               {"givenCount", puzzle.GivenCount()},
                                {"steps", report.steps},
-                               {"solutions", solutions}});
+                               {"solutions", decided ? nlohmann::ordered_json(solutions) : nullptr}});
             continue;
         }
         out << title << " " << puzzle.size << "x" << puzzle.size << ": grade "
             << static_cast<int>(report.grade) << " " << GradeName(report.grade) << ", " << report.clues
             << " clues";
-        if (solutions != 1) {
+        if (puzzle.GivenCount() > 0) {
+            out << ", " << puzzle.GivenCount() << " givens";
+        }
+        if (!decided) {
+            out << ", " << kTooHardToDecide;
+        } else if (solutions != 1) {
             out << (solutions == 0 ? ", no solution" : ", more than one solution");
         }
         out << "\n";

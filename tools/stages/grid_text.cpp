@@ -4,7 +4,9 @@ namespace stages {
 namespace {
 
 // Appending rather than "literal + temporary" keeps GCC 12's false -Wrestrict quiet in optimised builds.
-std::string Entry(int value) { return value == 0 ? " ." : std::string(" ").append(std::to_string(value)); }
+std::string Entry(int value, bool given = false) {
+    return value == 0 ? " ." : std::string(given ? "*" : " ").append(std::to_string(value));
+}
 
 } // namespace
 
@@ -24,7 +26,8 @@ std::string RenderBoard(const Puzzle& puzzle, const std::optional<Grid>& grid) {
         // West's line k is column n-1-k, East's is column k.
         text += Entry(puzzle.Clue(Side::West, n - 1 - column));
         for (int row = 0; row < n; ++row) {
-            text += grid ? Entry((*grid)[row * n + column]) : " .";
+            const int given = puzzle.givens[row * n + column];
+            text += Entry(grid ? (*grid)[row * n + column] : given, given != 0);
         }
         text += Entry(puzzle.Clue(Side::East, column)) + "\n";
     }

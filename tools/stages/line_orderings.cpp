@@ -121,7 +121,8 @@ public:
     void Clear() { _entries.fill(Entry{}); }
 
 private:
-    static constexpr std::size_t kEntries = 1u << 14;
+    // Settling a 9 x 9 square meets tens of thousands of line states; a few megabytes hold them.
+    static constexpr std::size_t kEntries = 1u << 16;
     std::array<Entry, kEntries> _entries;
 };
 

@@ -6,6 +6,8 @@
 #include "game/board/visible_count.h"
 #include "tools/stages/stage_records.h"
 
+#include <algorithm>
+
 namespace stages {
 
 int Puzzle::ClueCount() const {
@@ -18,6 +20,14 @@ int Puzzle::ClueCount() const {
     return count;
 }
 
+int Puzzle::GivenCount() const {
+    int count = 0;
+    for (int cell = 0; cell < std::min(size * size, kMaxCells); ++cell) {
+        count += givens[cell] != 0 ? 1 : 0;
+    }
+    return count;
+}
+
 std::array<int, kMaxSize> LineCells(int size, Side side, int k) {
     std::array<int, kMaxSize> cells{};
     for (int step = 0; step < size; ++step) {
@@ -25,6 +35,10 @@ std::array<int, kMaxSize> LineCells(int size, Side side, int k) {
         cells[step] = cell.Row * size + cell.Column;
     }
     return cells;
+}
+
+Grid GivensOf(const Puzzle& puzzle) {
+    return Grid(puzzle.givens.begin(), puzzle.givens.begin() + puzzle.size * puzzle.size);
 }
 
 Puzzle CluesOf(const Grid& grid, int size) {
@@ -44,6 +58,15 @@ Puzzle CluesOf(const Grid& grid, int size) {
 }
 
 bool IsSolution(const Puzzle& puzzle, const Grid& grid) {
+    if (puzzle.size < 1 || puzzle.size > kMaxSize ||
+        static_cast<int>(grid.size()) != puzzle.size * puzzle.size) {
+        return false;
+    }
+    for (int cell = 0; cell < puzzle.size * puzzle.size; ++cell) {
+        if (puzzle.givens[cell] != 0 && puzzle.givens[cell] != grid[cell]) {
+            return false;
+        }
+    }
     return GameAccepts(StageOf(puzzle, StageLabels{}), grid, puzzle.size);
 }
 

@@ -1,5 +1,6 @@
-// A stage as the tool reasons about it: board size, the clue of every line of every side, and
-// the board geometry that says which cells a viewer on each side walks past.
+// A stage as the tool reasons about it: board size, the clue of every line of every side, the
+// heights given in advance on some cells, and the board geometry that says which cells a viewer
+// on each side walks past.
 #pragma once
 
 #include "game/data/cfg/direction_type.h"
@@ -21,10 +22,14 @@ struct Puzzle {
     int size = 0;
     // clues[side][k]: buildings seen from that side along its line k; 0 means no clue.
     std::array<std::array<int, kMaxSize>, 4> clues{};
+    // givens[row * size + column]: a height placed before play starts; 0 means none. The game's
+    // table has no place for them: boards of some sizes and grades exist only with them.
+    std::array<int, kMaxCells> givens{};
 
     [[nodiscard]] int& Clue(Side side, int k) { return clues[static_cast<int>(side)][k]; }
     [[nodiscard]] int Clue(Side side, int k) const { return clues[static_cast<int>(side)][k]; }
     [[nodiscard]] int ClueCount() const;
+    [[nodiscard]] int GivenCount() const;
     friend bool operator==(const Puzzle&, const Puzzle&) = default;
 };
 
@@ -34,10 +39,14 @@ using Grid = std::vector<int>;
 // The cells of line k of a side, in the order in which a viewer on that side meets them.
 [[nodiscard]] std::array<int, kMaxSize> LineCells(int size, Side side, int k);
 
+// The puzzle's givens as a grid, 0 where none.
+[[nodiscard]] Grid GivensOf(const Puzzle& puzzle);
+
 // Every clue a finished grid shows, on all four sides.
 [[nodiscard]] Puzzle CluesOf(const Grid& grid, int size);
 
-// True when the game's own rule check accepts the grid as a finished board of the puzzle.
+// True when the game's own rule check accepts the grid as a finished board of the puzzle and the
+// grid keeps every given height.
 [[nodiscard]] bool IsSolution(const Puzzle& puzzle, const Grid& grid);
 
 // The same check on a stage record as the table holds it, for a board of size x size.

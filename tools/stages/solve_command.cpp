@@ -7,8 +7,11 @@
 namespace stages {
 namespace {
 
-std::string CountText(int count) {
-    switch (count) {
+std::string CountText(const SolveResult& solved) {
+    if (!solved.Decided()) {
+        return std::string(kTooHardToDecide) + " (" + std::to_string(solved.nodes) + " search nodes)";
+    }
+    switch (solved.Count()) {
     case 0:
         return "no solution";
     case 1:
@@ -21,11 +24,12 @@ std::string CountText(int count) {
 } // namespace
 
 int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "stage"}); !unknown.empty()) {
+    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes"}); !unknown.empty()) {
         err << "skyline-stages solve: " << unknown << "\n";
         return kExitUsage;
     }
-    const auto selection = SelectStages(arguments, "solve", err);
+    const auto maxNodes = NodeBudget(arguments, "solve", err);
+    const auto selection = maxNodes ? SelectStages(arguments, "solve", err) : std::nullopt;
     if (!selection) {
         return kExitUsage;
     }
@@ -44,7 +48,7 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     }
     for (const TableEntry& entry : selection->table.stages) {
         const std::string title = StageTitle(entry.index, entry.stage.Id());
-        const StageShape shape = ReadShape(entry.stage, kMaxSize);
+        const StageShape shape = ReadShape(entry, kMaxSize);
         nlohmann::ordered_json result = {
             {"stage", entry.index}, {"id", entry.stage.Id()}, {"name", entry.stage.Name()}};
         if (!shape.puzzle) {
@@ -61,14 +65,18 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
             continue;
         }
         const Puzzle& puzzle = *shape.puzzle;
-        const SolveResult solved = Solve(puzzle, 2);
-        allUnique = allUnique && solved.Count() == 1;
+        const SolveResult solved = Solve(puzzle, 2, *maxNodes);
+        allUnique = allUnique && solved.Unique();
         if (json) {
             nlohmann::ordered_json grids = nlohmann::ordered_json::array();
             for (const Grid& grid : solved.solutions) {
                 grids.push_back(GridJson(grid, puzzle.size));
             }
             result["size"] = puzzle.size;
+            if (puzzle.GivenCount() > 0) {
+                result["givens"] = GridJson(GivensOf(puzzle), puzzle.size);
+            }
+            result["decided"] = solved.Decided();
             result["solutions"] = solved.Count();
             result["grids"] = std::move(grids);
             result["nodes"] = solved.nodes;
@@ -76,9 +84,13 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
             continue;
         }
         out << title << " \"" << entry.stage.Name() << "\", " << puzzle.size << "x" << puzzle.size << ": "
-            << CountText(solved.Count()) << "\n";
-        if (solved.Count() == 0) {
+            << CountText(solved) << "\n";
+        if (puzzle.GivenCount() > 0) {
+            out << puzzle.GivenCount() << " given heights, marked *\n";
+        }
+        if (!solved.Decided() || solved.Count() == 0) {
             out << RenderBoard(puzzle);
+            continue;
         }
         for (const Grid& grid : solved.solutions) {
             out << RenderBoard(puzzle, grid);

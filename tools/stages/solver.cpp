@@ -19,6 +19,11 @@ bool IsWellFormed(const Puzzle& puzzle) {
             }
         }
     }
+    for (int cell = 0; cell < puzzle.size * puzzle.size; ++cell) {
+        if (puzzle.givens[cell] < 0 || puzzle.givens[cell] > puzzle.size) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -27,8 +32,8 @@ bool IsWellFormed(const Puzzle& puzzle) {
 // clued lines keep only heights that some fitting ordering allows.
 class Search {
 public:
-    Search(const Puzzle& puzzle, int limit, SolveResult& result)
-        : _layout(MakeLayout(puzzle)), _limit(limit), _result(result) {}
+    Search(const Puzzle& puzzle, int limit, std::int64_t maxNodes, SolveResult& result)
+        : _layout(MakeLayout(puzzle)), _limit(limit), _maxNodes(maxNodes), _result(result) {}
 
     void Run() {
         if (auto candidates = Start()) {
@@ -142,6 +147,10 @@ private:
     }
 
     void Descend(const Candidates& candidates) {
+        if (_result.nodes >= _maxNodes) {
+            _result.exhausted = true;
+            return;
+        }
         ++_result.nodes;
         int branchCell = -1;
         int fewest = kMaxSize + 1;
@@ -166,7 +175,7 @@ private:
             if (Propagate(guess, lines)) {
                 Descend(guess);
             }
-            if (_result.Count() >= _limit) {
+            if (_result.Count() >= _limit || _result.exhausted) {
                 return;
             }
         }
@@ -174,6 +183,7 @@ private:
 
     Layout _layout;
     int _limit;
+    std::int64_t _maxNodes;
     SolveResult& _result;
 };
 
@@ -184,13 +194,13 @@ std::optional<Candidates> Propagate(const Puzzle& puzzle) {
         return std::nullopt;
     }
     SolveResult unused;
-    return Search(puzzle, 1, unused).Start();
+    return Search(puzzle, 1, 0, unused).Start();
 }
 
-SolveResult Solve(const Puzzle& puzzle, int limit) {
+SolveResult Solve(const Puzzle& puzzle, int limit, std::int64_t maxNodes) {
     SolveResult result;
     if (IsWellFormed(puzzle) && limit > 0) {
-        Search(puzzle, limit, result).Run();
+        Search(puzzle, limit, maxNodes, result).Run();
     }
     return result;
 }

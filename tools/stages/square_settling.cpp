@@ -63,21 +63,26 @@ int OpenAfterPropagation(const Puzzle& puzzle) {
 // Tuned on 9 x 9 boards: vagueness alone falls fast but flattens out far from a settled board;
 // the open count alone gives no slope to follow from a random square. The mix, with worse
 // steps taken now and then (simulated annealing), settles a 9 x 9 within the budget about half
-// of the time, so a caller that gives up and starts over settles one in a second or so.
+// of the time; a caller settles on from where a round left off.
 constexpr int kVaguenessSteps = 5000;
 constexpr int kAnnealSteps = 1000;
 constexpr double kVaguenessWeight = 5.0;
 constexpr double kTemperature = 2.0;
+// A few milliseconds of steps at 9 x 9 between looks at the clock.
+constexpr int kStepsPerClockLook = 64;
 
 } // namespace
 
-bool SettleSquare(Grid& square, int size, Rng& rng) {
+bool SettleSquare(Grid& square, int size, Rng& rng, std::chrono::steady_clock::time_point deadline) {
     const LineVagueness vagueness(size);
     const int cells = size * size;
     auto randomSwap = [&](Grid& grid) { SwapCycle(grid, size, rng.Below(cells), 1 + rng.Below(size)); };
 
     double vague = vagueness.Of(MakeLayout(CluesOf(square, size)));
     for (int step = 0; step < kVaguenessSteps; ++step) {
+        if (step % kStepsPerClockLook == 0 && std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
         Grid trial = square;
         randomSwap(trial);
         const double trialVague = vagueness.Of(MakeLayout(CluesOf(trial, size)));
@@ -87,22 +92,31 @@ bool SettleSquare(Grid& square, int size, Rng& rng) {
         }
     }
 
-    auto score = [&](const Puzzle& puzzle, int& open) {
-        open = OpenAfterPropagation(puzzle);
-        return open + kVaguenessWeight * vagueness.Of(MakeLayout(puzzle));
-    };
-    int open = 0;
-    double current = score(CluesOf(square, size), open);
+    Puzzle clues = CluesOf(square, size);
+    int open = OpenAfterPropagation(clues);
+    double current = open + kVaguenessWeight * vagueness.Of(MakeLayout(clues));
     for (int step = 0; step < kAnnealSteps && open > 0; ++step) {
+        if (step % kStepsPerClockLook == 0 && std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
         Grid trial = square;
         randomSwap(trial);
-        int trialOpen = 0;
-        const double trialScore = score(CluesOf(trial, size), trialOpen);
-        const double worse = trialScore - current;
+        // A step worse by w is taken with chance exp(-w / T). Drawn first, the chance says how
+        // much worse a step may be; the vagueness alone often exceeds that, and the costly
+        // propagation for the open count is then spared.
         constexpr int kChances = 1 << 16;
-        if (worse <= 0 || rng.Below(kChances) < kChances * std::exp(-worse / kTemperature)) {
+        const int chance = rng.Below(kChances);
+        const double allowance = chance == 0 ? HUGE_VAL : -kTemperature * std::log(chance / double{kChances});
+        clues = CluesOf(trial, size);
+        const double trialVague = kVaguenessWeight * vagueness.Of(MakeLayout(clues));
+        if (trialVague - current > 0 && trialVague - current >= allowance) {
+            continue;
+        }
+        const int trialOpen = OpenAfterPropagation(clues);
+        const double worse = trialOpen + trialVague - current;
+        if (worse <= 0 || worse < allowance) {
             square = std::move(trial);
-            current = trialScore;
+            current = trialOpen + trialVague;
             open = trialOpen;
         }
     }

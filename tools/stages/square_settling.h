@@ -6,12 +6,15 @@
 #include "tools/stages/puzzle.h"
 #include "tools/stages/rng.h"
 
+#include <chrono>
+
 namespace stages {
 
 // Reshapes the square with cycle swaps, which keep it Latin, until the solver's propagation
 // alone fills the board from the square's full clue set: the board is then its clues' only
-// solution. Gives up after a bounded number of swaps and returns false; the square is then
-// left somewhere along the way.
-[[nodiscard]] bool SettleSquare(Grid& square, int size, Rng& rng);
+// solution. Gives up after a bounded number of swaps, or at the deadline, and returns false;
+// the square is then left somewhere along the way.
+[[nodiscard]] bool SettleSquare(Grid& square, int size, Rng& rng,
+                                std::chrono::steady_clock::time_point deadline);
 
 } // namespace stages

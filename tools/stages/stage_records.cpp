@@ -4,15 +4,49 @@
 #include "game/data/board_size.h"
 #include "game/data/cfg/json_fields.h"
 
+#include <algorithm>
+
 namespace stages {
 namespace {
 
 // Key paths written the way the game's reader names them, so a problem points at the same key.
 std::string TipKey(std::size_t tip) { return cfg::ElementKey("drectionTips", tip); }
 
+// Rows of n heights each, 0..n; false after a problem otherwise.
+bool ReadGivens(const nlohmann::json& rows, int n, Puzzle& puzzle, std::vector<ShapeProblem>& problems) {
+    const std::string wanted = std::to_string(n) + " rows of " + std::to_string(n) + " heights, 0 for none";
+    if (!rows.is_array() || static_cast<int>(rows.size()) != n) {
+        problems.push_back({kGivensKey, "wants " + wanted});
+        return false;
+    }
+    bool good = true;
+    for (int row = 0; row < n; ++row) {
+        const std::string rowKey = cfg::ElementKey(kGivensKey, static_cast<std::size_t>(row));
+        const nlohmann::json& heights = rows[row];
+        if (!heights.is_array() || static_cast<int>(heights.size()) != n) {
+            problems.push_back({rowKey, "wants " + std::to_string(n) + " heights, 0 for none"});
+            good = false;
+            continue;
+        }
+        for (int column = 0; column < n; ++column) {
+            const nlohmann::json& height = heights[column];
+            const std::string key = cfg::ElementKey(rowKey, static_cast<std::size_t>(column));
+            if (!height.is_number_integer() || height.get<long long>() < 0 || height.get<long long>() > n) {
+                problems.push_back(
+                    {key, "given " + height.dump() + " is not a height 0.." + std::to_string(n)});
+                good = false;
+                continue;
+            }
+            puzzle.givens[row * n + column] = height.get<int>();
+        }
+    }
+    return good;
+}
+
 } // namespace
 
-StageShape ReadShape(const cfg::Stage& stage, int maxSize) {
+StageShape ReadShape(const TableEntry& entry, int maxSize) {
+    const cfg::Stage& stage = entry.stage;
     StageShape shape;
     auto problem = [&shape](std::string key, std::string message) {
         shape.problems.push_back({std::move(key), std::move(message)});
@@ -26,9 +60,9 @@ StageShape ReadShape(const cfg::Stage& stage, int maxSize) {
     if (n < 1 || n > maxSize) {
         problem(TipKey(0) + ".amount", "board size " + std::to_string(n) +
                                            " (the first list's length) is outside 1.." +
-                                           std::to_string(maxSize));
+                                           std::to_string(maxSize) + ", so it is not solved");
     }
-    bool reasonable = n >= 1 && n <= kMaxSize;
+    bool reasonable = n >= 1 && n <= std::min(maxSize, kMaxSize);
     Puzzle puzzle;
     puzzle.size = n;
     // Which list gave each line its clue, to name both when two lists disagree.
@@ -72,6 +106,9 @@ StageShape ReadShape(const cfg::Stage& stage, int maxSize) {
             }
         }
     }
+    if (reasonable && !entry.givens.is_null()) {
+        reasonable = ReadGivens(entry.givens, n, puzzle, shape.problems);
+    }
     if (reasonable) {
         shape.puzzle = puzzle;
     }
@@ -87,16 +124,29 @@ cfg::Stage StageOf(const Puzzle& puzzle, const StageLabels& labels) {
     return cfg::Stage(labels.id, labels.theme, labels.name, labels.skyColor, std::move(tips));
 }
 
-nlohmann::ordered_json RecordJson(const cfg::Stage& stage) {
+nlohmann::ordered_json GridJson(const Grid& grid, int size) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (int row = 0; row < size; ++row) {
+        rows.push_back(std::vector<int>(grid.begin() + row * size, grid.begin() + (row + 1) * size));
+    }
+    return rows;
+}
+
+nlohmann::ordered_json RecordJson(const cfg::Stage& stage, const Puzzle* givens) {
     nlohmann::ordered_json tips = nlohmann::ordered_json::array();
     for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
         tips.push_back({{"direction", static_cast<int>(tip.Direction())}, {"amount", tip.Amount()}});
     }
-    return {{"id", stage.Id()},
-            {"Theme", stage.Theme()},
-            {"Name", stage.Name()},
-            {"SkyColor", stage.SkyColor()},
-            {"drectionTips", std::move(tips)}};
+    nlohmann::ordered_json record = {{"id", stage.Id()},
+                                     {"Theme", stage.Theme()},
+                                     {"Name", stage.Name()},
+                                     {"SkyColor", stage.SkyColor()},
+                                     {"drectionTips", std::move(tips)}};
+    if (givens != nullptr && givens->GivenCount() > 0) {
+        const int n = givens->size;
+        record[kGivensKey] = GridJson(GivensOf(*givens), n);
+    }
+    return record;
 }
 
 } // namespace stages

@@ -4,6 +4,7 @@
 
 #include "game/data/cfg/stage.h"
 #include "tools/stages/puzzle.h"
+#include "tools/stages/table_reading.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,19 +30,25 @@ struct ShapeProblem {
 };
 
 struct StageShape {
-    // Present when the clue lists can be reasoned about: some list, a board of 1..kMaxSize, every
-    // list at most that long, every side and clue in range, no line given two different clues.
+    // Present when the stage can be reasoned about: some list, a board of 1..maxSize, every list
+    // at most that long, every side and clue in range, no line given two different clues, and
+    // givens, if any, as rows of heights in range.
     std::optional<Puzzle> puzzle;
     std::vector<ShapeProblem> problems;
 };
 
-// maxSize is the largest board that passes without a problem: kGameMaxSize for the shipped table.
-[[nodiscard]] StageShape ReadShape(const cfg::Stage& stage, int maxSize = kGameMaxSize);
+// maxSize is the largest board that is read: kGameMaxSize for the shipped table. A larger board
+// is a problem and gets no puzzle, so that nobody spends time solving it.
+[[nodiscard]] StageShape ReadShape(const TableEntry& entry, int maxSize = kGameMaxSize);
 
 // Four lists, East, South, West and North, each with one entry per line.
 [[nodiscard]] cfg::Stage StageOf(const Puzzle& puzzle, const StageLabels& labels);
 
-// The record as the table file holds it.
-[[nodiscard]] nlohmann::ordered_json RecordJson(const cfg::Stage& stage);
+// Rows of heights, row 0 first, as the game indexes cells [row, column].
+[[nodiscard]] nlohmann::ordered_json GridJson(const Grid& grid, int size);
+
+// The record as the table file holds it; a puzzle with givens adds them under kGivensKey, which
+// the game's reader passes over.
+[[nodiscard]] nlohmann::ordered_json RecordJson(const cfg::Stage& stage, const Puzzle* givens = nullptr);
 
 } // namespace stages

@@ -11,7 +11,7 @@
 namespace stages {
 namespace {
 
-void CheckStage(const TableEntry& entry, int maxSize, std::map<int, int>& firstOfId,
+void CheckStage(const TableEntry& entry, int maxSize, std::int64_t maxNodes, std::map<int, int>& firstOfId,
                 std::vector<StageProblem>& problems) {
     const cfg::Stage& stage = entry.stage;
     auto problem = [&](std::string key, std::string message) {
@@ -30,15 +30,20 @@ void CheckStage(const TableEntry& entry, int maxSize, std::map<int, int>& firstO
     if (FindTheme(stage.Theme()) == nullptr) {
         problem("Theme", "\"" + stage.Theme() + "\" is not a theme token (" + ThemeList() + ")");
     }
-    const StageShape shape = ReadShape(stage, maxSize);
+    if (!entry.givens.is_null()) {
+        problem(kGivensKey, "the game has no given heights: it would start this board empty");
+    }
+    const StageShape shape = ReadShape(entry, maxSize);
     for (const ShapeProblem& fault : shape.problems) {
         problem(fault.key, fault.message);
     }
     if (!shape.puzzle) {
         return;
     }
-    const SolveResult solved = Solve(*shape.puzzle, 2);
-    if (solved.Count() == 0) {
+    const SolveResult solved = Solve(*shape.puzzle, 2, maxNodes);
+    if (!solved.Decided()) {
+        problem("", kTooHardToDecide);
+    } else if (solved.Count() == 0) {
         problem("", "no solution");
     } else if (solved.Count() > 1) {
         problem("", "more than one solution (skyline-stages solve shows two)");
@@ -63,7 +68,7 @@ int TableCheck::StagesWithProblems() const {
     return static_cast<int>(stages.size());
 }
 
-TableCheck CheckTable(std::string_view text, int maxSize) {
+TableCheck CheckTable(std::string_view text, int maxSize, std::int64_t maxNodes) {
     TableCheck check;
     const TableRead read = ReadTable(text);
     check.stageCount = read.elementCount;
@@ -72,7 +77,7 @@ TableCheck CheckTable(std::string_view text, int maxSize) {
     }
     std::map<int, int> firstOfId;
     for (const TableEntry& entry : read.stages) {
-        CheckStage(entry, maxSize, firstOfId, check.problems);
+        CheckStage(entry, maxSize, maxNodes, firstOfId, check.problems);
     }
     std::stable_sort(check.problems.begin(), check.problems.end(),
                      [](const StageProblem& a, const StageProblem& b) { return a.stage < b.stage; });

@@ -1,8 +1,9 @@
 // Everything that can be wrong with a stage table, stage by stage: what the game's reader
 // refuses, clue lists the board cannot use, sky colours and themes the play scene cannot dress,
-// repeated ids, and stages without exactly one solution.
+// repeated ids, given heights the game cannot show, and stages without exactly one solution.
 #pragma once
 
+#include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_reading.h"
 
@@ -30,7 +31,9 @@ struct TableCheck {
     [[nodiscard]] int StagesWithProblems() const;
 };
 
-// maxSize: the largest board size that is not a problem (kGameMaxSize for the game's table).
-[[nodiscard]] TableCheck CheckTable(std::string_view text, int maxSize = kGameMaxSize);
+// maxSize: the largest board size that is not a problem (kGameMaxSize for the game's table);
+// maxNodes: the solver's budget for each stage.
+[[nodiscard]] TableCheck CheckTable(std::string_view text, int maxSize = kGameMaxSize,
+                                    std::int64_t maxNodes = kDefaultNodeBudget);
 
 } // namespace stages

@@ -4,6 +4,7 @@
 
 #include "game/data/cfg/stage.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,15 @@ struct Refusal {
     std::string message;
 };
 
+// The tool's own key for heights placed before play, rows of heights with 0 for none. The
+// game's reader passes over it; the game has no use for it.
+inline constexpr const char* kGivensKey = "givens";
+
 struct TableEntry {
     int index = 0;
     cfg::Stage stage;
+    // The record's kGivensKey value as written, null when it has none.
+    nlohmann::json givens;
 };
 
 struct TableRead {
@@ -29,8 +36,9 @@ struct TableRead {
     std::vector<Refusal> refusals;
     // Elements of the root array, accepted or not; 0 when the text or the root is refused.
     int elementCount = 0;
-    // True when the game would load this table as it is. A table with a repeated id is refused
-    // by the game although each record reads; repeats are the checker's to report, one by one.
+    // True when the game would load this table as it is: its reader accepts it and it holds a
+    // stage. A table with a repeated id is refused by the game although each record reads;
+    // repeats are the checker's to report, one by one.
     bool acceptedByGame = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 namespace engine::window {
@@ -107,7 +108,14 @@ void FrameTarget::Present(glm::ivec2 windowSize) const {
 }
 
 std::vector<uint8_t> FrameTarget::ReadPixels() const {
-    std::vector<uint8_t> pixels(static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y) * 4);
+    std::vector<uint8_t> pixels;
+    try {
+        pixels.resize(static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y) * 4);
+    } catch (const std::bad_alloc&) {
+        LogError("RENDER: not enough memory to read back a frame of " + std::to_string(_size.x) + " x " +
+                 std::to_string(_size.y) + " pixels");
+        return {};
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -29,7 +29,8 @@ public:
     void Resolve() const;
     // The resolved frame into the bound window framebuffer, scaled to its size.
     void Present(glm::ivec2 windowSize) const;
-    // RGBA rows from the bottom, as GL stores them.
+    // RGBA rows from the bottom, as GL stores them; empty, with one error line, when there is not
+    // memory enough to hold them.
     [[nodiscard]] std::vector<uint8_t> ReadPixels() const;
 
 private:

@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +76,20 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options) {
     KeepGlDriverLoaded();
     // Frames are paced by the display where there is one; the offscreen driver ignores this.
     SDL_GL_SetSwapInterval(1);
+    // Larger frames than the driver's buffers hold would draw nothing, or fail in the driver.
+    GLint maxRenderbuffer = 0;
+    GLint maxViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+    const glm::ivec2 most(std::min(maxRenderbuffer, maxViewport[0]),
+                          std::min(maxRenderbuffer, maxViewport[1]));
+    const glm::ivec2 drawable = window->DrawableSize();
+    if (drawable.x > most.x || drawable.y > most.y) {
+        LogError("WINDOW: a frame of " + std::to_string(drawable.x) + " x " + std::to_string(drawable.y) +
+                 " pixels is more than this OpenGL driver can draw (at most " + std::to_string(most.x) +
+                 " x " + std::to_string(most.y) + "); ask for a smaller --window");
+        return nullptr;
+    }
     window->_glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     window->_glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return window;

@@ -8,7 +8,8 @@
 namespace engine::window {
 
 // Writes RGBA pixels whose rows run from the bottom (as GL reads them) as an opaque PNG, top row
-// first, creating missing folders. False with one log line when the file cannot be written.
+// first, creating missing folders. The file appears whole or not at all (a full disk leaves no
+// partial file behind). False with one log line when it cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom);
 
 } // namespace engine::window

@@ -114,6 +114,8 @@ void AddSun(FrameDrawList& frame, const SceneParts& parts) {
             frame.lighting.hasSun = true;
             frame.lighting.sun = DirectionalLight{light->Direction(), light->Color(), light->Intensity(),
                                                   light->ShadowStrength()};
+            frame.lighting.ambientSky = light->AmbientSky();
+            frame.lighting.ambientGround = light->AmbientGround();
             return; // one sun: the first in scene order
         }
     }

@@ -191,7 +191,11 @@ glm::vec2 WindowWorld::ShakeOffset() const {
 
 bool WindowWorld::SaveScreenshot(const std::filesystem::path& path) const {
     glm::ivec2 size = _renderer.FrameSize();
-    return WritePng(path.string(), size.x, size.y, _renderer.ReadPixels());
+    const std::vector<uint8_t> pixels = _renderer.ReadPixels();
+    if (pixels.empty()) {
+        return false; // the read-back has said why
+    }
+    return WritePng(path.string(), size.x, size.y, pixels);
 }
 
 std::optional<std::filesystem::path> WindowWorld::SaveScreenshotToUserData() const {

@@ -16,8 +16,6 @@ std::string_view FaultName(SerializationFault fault) {
         return "not an object";
     case SerializationFault::DuplicateId:
         return "duplicate id";
-    case SerializationFault::TooDeep:
-        return "nesting too deep";
     case SerializationFault::BadJson:
         return "bad JSON";
     }

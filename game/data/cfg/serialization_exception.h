@@ -17,7 +17,6 @@ enum class SerializationFault {
     OutOfRange,  // a number that does not fit a 32-bit integer
     NotAnObject, // a clue-list element that is not a JSON object
     DuplicateId, // a second stage with an id the table already holds
-    TooDeep,     // nesting beyond what the reader accepts
     BadJson,     // the text is not JSON at all
 };
 

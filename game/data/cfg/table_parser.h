@@ -9,11 +9,10 @@
 
 namespace cfg {
 
-// Deeper than any stage table needs; deeper text is refused rather than risking the stack in
-// whatever walks the tree later.
-inline constexpr int MaxJsonDepth = 64;
-
-// Parses JSON text; throws SerializationException (BadJson, TooDeep, stage index -1).
+// Parses JSON text, all of it: a NUL byte anywhere refuses the text, as the parser would otherwise
+// stop there and ignore the rest. Nesting has no limit: the parser and the tree's destructor work
+// without recursion, and the readers only look at the levels they know. Throws
+// SerializationException (BadJson, stage index -1).
 [[nodiscard]] nlohmann::json ParseJsonText(std::string_view text);
 
 // Parses JSON text and reads the whole stage table from it; throws SerializationException, whose

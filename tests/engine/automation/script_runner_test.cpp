@@ -41,13 +41,17 @@ public:
     struct Sample {
         glm::vec2 position;
         bool down, held, up;
+        glm::vec2 movement; // the "Mouse X" and "Mouse Y" axes
     };
     std::vector<Sample> samples;
 
 protected:
     void Update() override {
-        samples.push_back({Input::MousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
-                           Input::GetMouseButtonUp(0)});
+        samples.push_back({Input::MousePosition(),
+                           Input::GetMouseButtonDown(0),
+                           Input::GetMouseButton(0),
+                           Input::GetMouseButtonUp(0),
+                           {Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y")}});
     }
 };
 
@@ -121,6 +125,26 @@ TEST(ScriptRunner, TapReachesAButtonThroughTheUiDispatch) {
     EXPECT_TRUE(samples[1].down);
     EXPECT_TRUE(samples[2].up);
     EXPECT_EQ(samples[1].position, glm::vec2(300, 1000));
+}
+
+TEST(ScriptRunner, TapsAndDragsLandLikeAFingerSoTheJumpThereIsNoMovement) {
+    RunnerScene s;
+    // A drag that turns a board must not start with the jump from the last tap's point.
+    auto result = s.Run("{\"do\":\"tap\",\"x\":100,\"y\":100}\n{\"do\":\"tap\",\"x\":900,\"y\":2000}\n"
+                        "{\"do\":\"drag\",\"x\":300,\"y\":300,\"dx\":50,\"dy\":0,\"frames\":5}\n");
+    ASSERT_EQ(result.exitCode, 0);
+    int presses = 0;
+    float dragged = 0.0f;
+    for (const auto& sample : s.pointer->samples) {
+        if (sample.down) {
+            ++presses;
+            EXPECT_EQ(sample.movement, glm::vec2(0.0f))
+                << "a press at " << sample.position.x << "," << sample.position.y;
+        }
+        dragged += sample.movement.x;
+    }
+    EXPECT_EQ(presses, 3);
+    EXPECT_FLOAT_EQ(dragged, 5.0f) << "the drag's own movement still counts";
 }
 
 TEST(ScriptRunner, ClickTapsTheButtonOrToggleAFieldOfTheFirstActiveComponentRefersTo) {

@@ -1,3 +1,5 @@
+#include "engine/core/log.h"
+#include "engine/services/data_home_lock.h"
 #include "engine/services/player_prefs.h"
 #include "engine/services/user_data.h"
 
@@ -7,10 +9,13 @@
 
 #include <cstdlib>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
+using testing_support::ReadText;
 using testing_support::ScratchFolder;
 
 // Sets or clears an environment variable for one test and puts the old value back.
@@ -67,6 +72,80 @@ TEST(PlayerPrefsTest, StoreLivesInTheUserDataFolderAndReloadRereadsIt) {
     SetUserDataDirectory(other.Path());
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("UnLockedStage"));
+    SetUserDataDirectory(scratch);
+    PlayerPrefs::Reload();
+}
+
+TEST(PlayerPrefsTest, OpeningTheStoreRemovesTemporaryFilesOfASaveThatDied) {
+    const auto scratch = UserDataDirectory();
+    ScratchFolder folder;
+    testing_support::WriteText(folder / "prefs.json.tmp-a1B2c3", "half a save");
+    testing_support::WriteText(folder / "prefs.json.tmp-notours", "someone else's");
+    testing_support::WriteText(folder / "prefs.json", R"({"version": 1, "entries": {}})");
+    SetUserDataDirectory(folder.Path());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::Store().Count(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp-a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.tmp-notours"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
+    SetUserDataDirectory(scratch);
+    PlayerPrefs::Reload();
+}
+
+// Two games on one data home used to save over each other; the second one now reads the first
+// one's progress and leaves its store alone until the first has quit.
+TEST(PlayerPrefsTest, SecondGameOnTheSameDataHomeNeverSavesOverTheFirst) {
+    const auto scratch = UserDataDirectory();
+    ScratchFolder folder;
+    {
+        PreferenceStore first(folder / "prefs.json");
+        first.SetInt("UnLockedStage", 3);
+        ASSERT_TRUE(first.Save());
+    }
+    const std::string saved = ReadText(folder / "prefs.json");
+
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t firstGame = ::fork();
+    ASSERT_GE(firstGame, 0);
+    if (firstGame == 0) {
+        ::close(release[1]); // so the parent's close is seen as the end of the pipe
+        DataHomeLock lock(folder.Path());
+        const char state = lock.GetState() == DataHomeLock::State::Held ? 'y' : 'n';
+        char ignored = 0;
+        ::_exit(::write(ready[1], &state, 1) == 1 && ::read(release[0], &ignored, 1) >= 0 ? 0 : 1);
+    }
+    char state = 0;
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    ASSERT_EQ(state, 'y');
+
+    SetUserDataDirectory(folder.Path());
+    PlayerPrefs::Reload();
+    {
+        LogCapture log;
+        ScopedQuietLog quiet;
+        EXPECT_EQ(PlayerPrefs::GetInt("UnLockedStage"), 3) << "the second game still plays the progress";
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "process " + std::to_string(firstGame)), 1);
+        PlayerPrefs::SetInt("UnLockedStage", 9);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(PlayerPrefs::GetInt("UnLockedStage"), 9) << "kept in memory";
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    EXPECT_EQ(ReadText(folder / "prefs.json"), saved);
+
+    ::close(release[1]);
+    int status = 0;
+    ::waitpid(firstGame, &status, 0);
+    EXPECT_EQ(status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ::close(release[0]);
+
+    PlayerPrefs::Reload(); // the first game has quit: the folder is free
+    PlayerPrefs::SetInt("UnLockedStage", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
     SetUserDataDirectory(scratch);
     PlayerPrefs::Reload();
 }

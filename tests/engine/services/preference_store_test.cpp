@@ -2,14 +2,17 @@
 
 #include "engine/core/log.h"
 #include "scratch_folder.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 namespace engine {
 namespace {
 
+using ::testing_support::FileSizeLimit;
 using testing_support::ReadText;
 using testing_support::ScratchFolder;
 using testing_support::WriteText;
@@ -69,7 +73,9 @@ TEST_F(PreferenceStoreTest, SaveThenReloadKeepsEveryEntryAndItsType) {
     EXPECT_EQ(reloaded.GetString(""), "empty key");
     // The type survives: an int read as a float is absent.
     EXPECT_EQ(reloaded.GetFloat("PlayingStage", -1.0f), -1.0f);
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path(), file) << "no temporary file is left behind";
+    }
 }
 
 TEST_F(PreferenceStoreTest, FileIsReadableJsonWithShortFloats) {
@@ -126,7 +132,9 @@ TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStoreWithoutWarning) {
 }
 
 TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndIsKeptAside) {
-    const char* cases[] = {
+    const std::string good = R"({"version": 1, "entries": {"a": {"type": "int", "value": 1}}})";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {
         "",
         "not json at all",
         R"({"version": 1, "entries": {"a": {"type": "int", "value": 1})", // cut short
@@ -137,9 +145,13 @@ TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndIsKeptAside) {
         R"({"version": 1, "entries": {"a": {"type": "float", "value": "loud"}}})",
         R"({"version": 1, "entries": {"a": {"type": "color", "value": 1}}})",
         R"({"version": 1, "entries": {"a": 3}})",
+        // The parser alone would stop at the NUL and take the good part for the whole file.
+        good + std::string(1, '\0') + R"({"b": "garbage"})",
+        // Judging the version once copied a value this deep, recursing off the stack.
+        R"({"version": )" + deep + R"(, "entries": {}})",
     };
-    for (const char* text : cases) {
-        SCOPED_TRACE(text);
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
         std::filesystem::remove(folder / "prefs.json.corrupt");
         WriteText(file, text);
         LogCapture log;
@@ -160,15 +172,104 @@ TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndIsKeptAside) {
     EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.corrupt"));
 }
 
-TEST_F(PreferenceStoreTest, UnreadableFileIsTreatedAsCorrupt) {
-    std::filesystem::create_directories(file); // a folder where the file should be
-    LogCapture log;
+TEST_F(PreferenceStoreTest, CorruptCopiesAreNumberedAndNeverOverwritten) {
     ScopedQuietLog quiet;
+    const std::string names[] = {"prefs.json.corrupt", "prefs.json.corrupt.1", "prefs.json.corrupt.2"};
+    for (const std::string& name : names) {
+        WriteText(file, "broken as " + name);
+        LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, name), 1);
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(ReadText(folder / name), "broken as " + name);
+    }
+}
+
+// Something that is there but cannot be read is no proof of a bad file: it stays, and the store
+// never saves over it, since that would destroy progress it could not see.
+TEST_F(PreferenceStoreTest, FileThatCannotBeReadIsKeptAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::function<bool(const std::filesystem::path&)> stillThere;
+    };
+    std::vector<Case> cases = {
+        {"folder", [](const auto& at) { std::filesystem::create_directories(at / "inside"); },
+         [](const auto& at) { return std::filesystem::is_directory(at / "inside"); }},
+        // Reading a FIFO would wait for a writer for ever.
+        {"fifo", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+         [](const auto& at) { return std::filesystem::is_fifo(at); }},
+        // A device streams without end.
+        {"device", [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+         [](const auto& at) { return std::filesystem::is_symlink(at); }},
+    };
+    if (::geteuid() != 0) { // permissions do not stop root
+        cases.push_back({"no permission",
+                         [](const auto& at) {
+                             WriteText(at, R"({"version": 1, "entries": {}})");
+                             std::filesystem::permissions(at, std::filesystem::perms::none);
+                         },
+                         [](const auto& at) { return std::filesystem::is_regular_file(at); }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder own;
+        const std::filesystem::path at = own / "prefs.json";
+        c.make(at);
+        LogCapture log;
+        ScopedQuietLog quiet;
+        PreferenceStore store(at);
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, at.string()), 1);
+        store.SetInt("UnLockedStage", 4);
+        EXPECT_EQ(store.GetInt("UnLockedStage"), 4) << "progress goes on in memory";
+        EXPECT_FALSE(store.CanSave());
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log.Lines().size(), 1u) << "said once, when the store was opened";
+        EXPECT_TRUE(c.stillThere(at));
+        EXPECT_FALSE(std::filesystem::exists(own / "prefs.json.corrupt"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, ReadOnlyStoreReadsButNeverWritesOrMovesTheFile) {
+    {
+        PreferenceStore writer(file);
+        writer.SetInt("UnLockedStage", 3);
+        ASSERT_TRUE(writer.Save());
+    }
+    const std::string saved = ReadText(file);
+    PreferenceStore reader(file, StoreAccess::ReadOnly);
+    EXPECT_EQ(reader.GetInt("UnLockedStage"), 3);
+    reader.SetInt("UnLockedStage", 5);
+    EXPECT_FALSE(reader.Save());
+    EXPECT_EQ(ReadText(file), saved);
+
+    WriteText(file, "broken");
+    ScopedQuietLog quiet;
+    PreferenceStore onBroken(file, StoreAccess::ReadOnly);
+    EXPECT_EQ(ReadText(file), "broken") << "the owner of the file decides what to do with it";
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.corrupt"));
+}
+
+// Names another writer may be using, or a link planted to make a save overwrite something else.
+TEST_F(PreferenceStoreTest, SaveLeavesWhatStandsAtTheOldTemporaryNameAlone) {
+    const std::filesystem::path temporary = folder / "prefs.json.tmp";
+    const std::filesystem::path victim = folder / "victim.txt";
+    WriteText(victim, "not the store's");
     PreferenceStore store(file);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.json.corrupt"));
-    store.SetInt("a", 1);
-    EXPECT_TRUE(store.Save());
+    store.SetInt("UnLockedStage", 2);
+
+    WriteText(temporary, "another writer's save, half written");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadText(temporary), "another writer's save, half written");
+
+    std::filesystem::remove(temporary);
+    std::filesystem::create_symlink(victim, temporary);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadText(victim), "not the store's");
+    EXPECT_TRUE(std::filesystem::is_symlink(temporary));
+    EXPECT_EQ(PreferenceStore(file).GetInt("UnLockedStage"), 2);
 }
 
 TEST_F(PreferenceStoreTest, SaveThatCannotMakeItsFolderFailsAndKeepsEntries) {
@@ -183,23 +284,45 @@ TEST_F(PreferenceStoreTest, SaveThatCannotMakeItsFolderFailsAndKeepsEntries) {
     EXPECT_EQ(store.GetInt("a"), 1);
 }
 
-TEST_F(PreferenceStoreTest, FailedSaveKeepsEntriesAndTheOldFile) {
+TEST_F(PreferenceStoreTest, FailedSaveKeepsEntriesAndTheOldFileAndSaysSoOnce) {
     PreferenceStore store(file);
     store.SetInt("PlayingStage", 3);
     ASSERT_TRUE(store.Save());
     const std::string saved = ReadText(file);
-    // A folder where the temporary file goes: opening it for writing fails.
-    std::filesystem::create_directory(folder / "prefs.json.tmp");
     store.SetInt("PlayingStage", 4);
     store.SetString("new", "entry");
     LogCapture log;
     ScopedQuietLog quiet;
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(log.CountContaining(LogLevel::Error, "prefs.json.tmp"), 1);
+    {
+        FileSizeLimit full(16);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(store.GetInt("PlayingStage"), 4);
     EXPECT_EQ(store.GetString("new"), "entry");
     EXPECT_EQ(ReadText(file), saved);
     EXPECT_EQ(PreferenceStore(file).GetInt("PlayingStage"), 3);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path(), file) << "a failed save leaves no temporary file behind";
+    }
+
+    EXPECT_TRUE(store.Save()) << "once there is room again";
+    EXPECT_EQ(PreferenceStore(file).GetString("new"), "entry");
+}
+
+// Every byte that is not UTF-8 is written as U+FFFD, so two such keys would come back as one.
+TEST_F(PreferenceStoreTest, KeyThatIsNotUtf8IsRefusedWhenSet) {
+    PreferenceStore store(file);
+    LogCapture log;
+    ScopedQuietLog quiet;
+    store.SetInt("stage\xff", 1);
+    store.SetString("stage\xfe", "city");
+    store.SetFloat(std::string("\xc0\x80"), 1.0f); // an overlong NUL
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_EQ(store.Count(), 0u);
+    store.SetInt("関卡", 2);
+    EXPECT_EQ(store.GetInt("関卡"), 2);
 }
 
 TEST_F(PreferenceStoreTest, TextThatIsNotUtf8SavesWithoutThrowing) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -96,6 +97,37 @@ TEST_F(AudioMgrTest, ManagerTakesTheStoredVolumeWhenCreated) {
     audio->Play(Index::Drag, Type::ShortAudio);
     EXPECT_FLOAT_EQ(heard.Mixer().Plays().back().volume, 0.25f);
     EXPECT_EQ(AudioMgr::Intance.Get(), audio);
+}
+
+// A spoiled volume plays at a volume the game can use, says so once however many frames read it,
+// and NaN, which equals nothing, no longer counts as a change every frame.
+TEST_F(AudioMgrTest, StoredVolumeOfTheWrongTypeNaNOrOutOfRangeIsWarnedOnceAndReplaced) {
+    struct Case {
+        const char* name;
+        void (*store)();
+        float heard;
+    };
+    const Case cases[] = {
+        {"NaN", [] { engine::PlayerPrefs::SetFloat(PrefsKey::volume, std::nanf("")); }, 1.0f},
+        {"string", [] { engine::PlayerPrefs::SetString(PrefsKey::volume, "loud"); }, 1.0f},
+        {"int", [] { engine::PlayerPrefs::SetInt(PrefsKey::volume, 0); }, 1.0f},
+        {"above 1", [] { engine::PlayerPrefs::SetFloat(PrefsKey::volume, 7.5f); }, 1.0f},
+        {"negative", [] { engine::PlayerPrefs::SetFloat(PrefsKey::volume, -0.5f); }, 0.0f},
+    };
+    MakeManager();
+    audio->Play(Index::Hit, Type::LongAudio);
+    engine::AudioSource* loop = Sources()[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        engine::ScopedQuietLog quiet;
+        c.store();
+        world.StepFrames(3);
+        EXPECT_FLOAT_EQ(loop->Volume(), c.heard);
+        audio->Play(Index::Click, Type::ShortAudio);
+        EXPECT_FLOAT_EQ(heard.Mixer().Plays().back().volume, c.heard);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "\"volume\""), 1);
+    }
 }
 
 TEST_F(AudioMgrTest, SecondLongRequestPlaysNothingUntilStopped) {

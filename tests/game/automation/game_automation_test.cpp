@@ -102,7 +102,8 @@ struct GameAutomationTest : testing_support::DataManagerWorld {
             auto* camera = eye->AddComponent<engine::Camera>();
             s.CreateGameObject("Clicks")->AddComponent<skyline::ObjectClickMgr>()->_camera = camera;
             director = s.CreateGameObject("Director")->AddComponent<skyline::GameDirector>();
-            director->SetEnabled(false); // the test builds the board itself: no stage set-up
+            director->SetEnabled(
+                false); // the test builds the board itself: no stage set-up at the first frame
             director->_camera = camera;
             director->_slotRoot = s.CreateGameObject("Board")->GetTransform();
             director->_soltTemplate = t.slot;

@@ -108,3 +108,30 @@ TEST(ObjectClickMgr, WithoutACameraATapIsDroppedWithAWarning) {
     EXPECT_TRUE(w.rig.hits.empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
+
+TEST(ObjectClickMgr, ATapWhileAViewIsShownOverTheBoardCameraGoesThroughThatView) {
+    TapWorld w;
+    // Two boxes side by side: the board camera sees them from the -z side, the top view from above.
+    engine::GameObject* left = w.rig.MakeBox("Left", {-2, 0, 0});
+    engine::GameObject* right = w.rig.MakeBox("Right", {2, 0, 0});
+    engine::GameObject* topObject = engine::CreateGameObject("TopView");
+    topObject->GetTransform()->SetPosition({0, 12, 0});
+    topObject->GetTransform()->SetEulerAngles({90, 0, 0});
+    auto* top = topObject->AddComponent<engine::Camera>();
+    top->SetDepth(1);
+    topObject->SetActive(false);
+    w.world.Step();
+
+    const glm::vec2 leftSeenFromAbove = glm::vec2(top->WorldToScreenPoint({-2, 0, 0}));
+    const glm::vec2 rightSeenByTheBoard = w.rig.ScreenOf({2, 0, 0});
+    w.world.Tap(rightSeenByTheBoard);
+    EXPECT_EQ(w.rig.LastHitObject(), right);
+
+    topObject->SetActive(true);
+    w.world.Tap(leftSeenFromAbove);
+    EXPECT_EQ(w.rig.LastHitObject(), left) << "the tap went through the hidden board camera";
+    EXPECT_EQ(skyline::ObjectClickMgr::ViewThrough(w.rig.camera, leftSeenFromAbove), top);
+    // A view below the board camera is drawn over by it, so the board camera stays the one tapped.
+    top->SetDepth(-1);
+    EXPECT_EQ(skyline::ObjectClickMgr::ViewThrough(w.rig.camera, leftSeenFromAbove), w.rig.camera);
+}

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,46 @@ TEST_F(GameDataManagerTest, AStoredPlayingStageOutsideTheTableIsWrappedWithOneWa
     PlayerPrefs::SetInt("PlayingStage", -1);
     EXPECT_EQ(manager->StageIndex(), 4);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+// Stored progress a hand edit or another version spoiled: each value reads as one the game can
+// play, with one warning however often it is read, and the store keeps the value until the game
+// writes the key again. A huge "UnLockedStage" would have the lobby walk two billion stages.
+TEST_F(GameDataManagerTest, SpoiledStoredProgressIsWarnedOnceAndReadAsPlayable) {
+    struct Case {
+        const char* name;
+        void (*store)();
+        int unlocked;
+        int playing;
+        bool first;
+    };
+    const Case cases[] = {
+        {"UnLockedStage negative", [] { PlayerPrefs::SetInt("UnLockedStage", -5); }, 0, 0, true},
+        {"UnLockedStage INT_MIN", [] { PlayerPrefs::SetInt("UnLockedStage", INT_MIN); }, 0, 0, true},
+        {"UnLockedStage beyond the table", [] { PlayerPrefs::SetInt("UnLockedStage", 6); }, 5, 0, true},
+        {"UnLockedStage huge", [] { PlayerPrefs::SetInt("UnLockedStage", INT_MAX); }, 5, 0, true},
+        {"UnLockedStage a float", [] { PlayerPrefs::SetFloat("UnLockedStage", 2.0f); }, 0, 0, true},
+        {"PlayingStage a string", [] { PlayerPrefs::SetString("PlayingStage", "3"); }, 0, 0, true},
+        {"PlayingStage huge", [] { PlayerPrefs::SetInt("PlayingStage", INT_MAX); }, 0, INT_MAX % 5, true},
+        {"first a float", [] { PlayerPrefs::SetFloat("first", std::nanf("")); }, 0, 0, true},
+        {"first a string", [] { PlayerPrefs::SetString("first", "1"); }, 0, 0, true},
+    };
+    GameDataManager* manager = BootWithStages(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        c.store();
+        engine::LogCapture log;
+        engine::ScopedQuietLog quiet;
+        for (int read = 0; read < 3; ++read) {
+            EXPECT_EQ(manager->UnLockedStage(), c.unlocked);
+            EXPECT_EQ(manager->StageIndex(), c.playing);
+            EXPECT_EQ(GameDataManager::isFirst(), c.first);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        ASSERT_NE(manager->GetStageConfig(manager->StageIndex()), nullptr);
+    }
 }
 
 TEST_F(GameDataManagerTest, AStagePositionOutsideTheTableIsNoneWithAnErrorLine) {

@@ -64,6 +64,7 @@ struct BootTest : ::testing::Test {
                 s.CreateGameObject("Quit", panel->GetTransform())->AddComponent<engine::Button>();
         });
         scenes.RegisterScene("Game", [this](engine::Scene&) { ++gameBuilds; });
+        scenes.RegisterScene("Lobby", [](engine::Scene&) {});
     }
 
     [[nodiscard]] double Now() { return world.GetRuntime().Clock().time; }
@@ -111,6 +112,17 @@ TEST_F(BootTest, EntersTheGameHalfASecondAfterTheSdkIsReadyShowingTheNameMeanwhi
     EXPECT_EQ(gameBuilds, 1);
     EXPECT_EQ(GameDataManager::Instance()->StageCount(), 3) << "the table did not survive the switch";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(BootTest, ADirectorToldAnotherSceneMovesOnToThatOne) {
+    engine::testing_support::WriteText(folders.TableFile(), testing_support::TableJson(2));
+    scenes.LoadSceneNow("Boot");
+    director->_nextScene = "Lobby";
+    for (int frame = 0; frame < 120 && scenes.ActiveScene().Name() != "Lobby"; ++frame) {
+        world.Step();
+    }
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Lobby");
+    EXPECT_EQ(gameBuilds, 0);
 }
 
 TEST_F(BootTest, ASlowTableLoadHoldsTheBootSceneUntilItEnds) {

@@ -105,22 +105,26 @@ TEST(TableParser, NumberBeyondEveryNumericRangeIsRefused) {
     EXPECT_EQ(error.Fault(), SerializationFault::BadJson);
 }
 
-TEST(TableParser, NestingBeyondTheLimitIsRefusedNotACrash) {
-    const size_t levels = 200000;
+// A value nested far deeper than any table needs, in a key the reader ignores, is read past; a
+// deep root is refused for what it is, not for its depth, and neither costs a deep stack.
+TEST(TableParser, DeepNestingIsReadWithoutALimit) {
+    const size_t levels = 1000000;
     const std::string deep = std::string(levels, '[') + std::string(levels, ']');
-    EXPECT_EQ(RefusalOf(deep).Fault(), SerializationFault::TooDeep);
-    EXPECT_EQ(RefusalOf("[" + StageText(1, ",\"x\":" + deep) + "]").Fault(), SerializationFault::TooDeep);
+    const cfg::TbStage table = cfg::ParseTbStage("[" + StageText(1, ",\"x\":" + deep) + "]");
+    EXPECT_EQ(table.DataList().size(), 1u);
+    EXPECT_EQ(RefusalOf("[" + deep + "]").Fault(), SerializationFault::MissingKey);
 }
 
-TEST(TableParser, NestingWithinTheLimitIsRead) {
-    // Root array, stage object, then an extra value nested up to the last level allowed.
-    const size_t levels = cfg::MaxJsonDepth - 2;
-    const std::string nested = std::string(levels, '[') + std::string(levels, ']');
-    const cfg::TbStage table = cfg::ParseTbStage("[" + StageText(1, ",\"x\":" + nested) + "]");
-    EXPECT_EQ(table.DataList().size(), 1u);
-
-    const std::string deeper = "[" + nested + "]";
-    EXPECT_EQ(RefusalOf("[" + StageText(1, ",\"x\":" + deeper) + "]").Fault(), SerializationFault::TooDeep);
+// The parser takes a NUL for the end of the text, so a good table followed by anything at all
+// would pass as clean.
+TEST(TableParser, TextWithANulByteAnywhereIsRefused) {
+    const std::string table = "[" + StageText(1) + "]";
+    for (const std::string& text : {table + std::string(1, '\0') + "garbage", table + std::string(1, '\0'),
+                                    std::string(1, '\0') + table}) {
+        const auto error = RefusalOf(text);
+        EXPECT_EQ(error.Fault(), SerializationFault::BadJson);
+        EXPECT_NE(error.Detail().find("NUL"), std::string::npos) << error.Detail();
+    }
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+#include "content/scenes/game_hud.h"
+
+#include "content/scenes/screen_panel.h"
+#include "content/templates/ui_templates.h"
+#include "content/ui/ui_kit.h"
+#include "engine/services/resources.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "game/ui/base_ui.h"
+
+#include <string>
+
+namespace skyline::content {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+
+GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, const RectPlace& place,
+                     const std::string& text, Icon arrow) {
+    engine::Image* bubble = MakePlate(scene, name, parent, place, palette::Accent, 44);
+    MakeLabel(scene, "Text", bubble->GetTransform(), RectPlace::Fill(20.0f), text, 54, palette::White);
+    MakeIcon(scene, "Arrow", bubble->GetTransform(),
+             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {90.0f, 90.0f}}, arrow,
+             palette::Accent);
+    bubble->GetGameObject()->SetActive(false); // the guide shows each hint when its step begins
+    return bubble->GetGameObject();
+}
+
+} // namespace
+
+GameScreen BuildGameScreen(Scene& scene) {
+    GameScreen screen;
+    Transform* panel = BuildScreenPanel(scene);
+
+    GameObject* hud = MakeRect(scene, "HUD", panel, RectPlace::Fill());
+    screen.hud = hud;
+    Transform* top = hud->GetTransform();
+    engine::Image* levelPlate = MakePlate(
+        scene, "LevelPlate", top,
+        {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {460.0f, 140.0f}}, palette::HudPlate, 70);
+    screen.stageText = MakeLabel(scene, "StageText", levelPlate->GetTransform(), RectPlace::Fill(), "Level 1",
+                                 76, palette::White);
+    engine::Button* lobby =
+        MakeIconButton(scene, "LobbyButton", top,
+                       {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -35.0f}, {150.0f, 150.0f}},
+                       Icon::City, palette::HudPlate);
+    engine::Button* settings =
+        MakeIconButton(scene, "SettingButton", top,
+                       {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -35.0f}, {150.0f, 150.0f}},
+                       Icon::Gear, palette::HudPlate);
+    screen.topViewBtn =
+        MakeIconButton(scene, "TopViewButton", top,
+                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 330.0f}, {150.0f, 150.0f}},
+                       Icon::TopView, palette::HudPlate);
+    screen.clearBtn =
+        MakeIconButton(scene, "ClearButton", top,
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 330.0f}, {150.0f, 150.0f}},
+                       Icon::Clear, palette::HudPlate);
+    auto* baseUi = hud->AddComponent<BaseUI>();
+    baseUi->_settingBtn = settings;
+    baseUi->_lobbyBtn = lobby;
+
+    engine::Image* tray = MakePlate(
+        scene, "Palette", panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {1040.0f, 250.0f}},
+        palette::HudPlate, 60, true);
+    auto* row = tray->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(14.0f);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    screen.paletteRoot = tray->GetTransform();
+    screen.paletteButtonTemplate = engine::Resources::Load<GameObject>(kPaletteButtonPath);
+
+    // Under the HUD, so a hint still showing goes with it when the city stands.
+    Transform* hints = MakeRect(scene, "GuideHints", top, RectPlace::Fill())->GetTransform();
+    screen.guideHints[0] =
+        MakeHint(scene, "PickHeightHint", hints,
+                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
+                 "Pick the height 3 below", Icon::Right);
+    screen.guideHints[1] =
+        MakeHint(scene, "TapBoardHint", hints,
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 520.0f}, {700.0f, 130.0f}},
+                 "Now tap a cell of the block", Icon::Right);
+    screen.guideHints[2] =
+        MakeHint(scene, "TurnViewHint", hints,
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 520.0f}, {760.0f, 130.0f}},
+                 "Drag to turn the block around", Icon::Right);
+    for (GameObject* hint : screen.guideHints) {
+        // The arrows point down at what the hint is about.
+        hint->GetTransform()->Find("Arrow")->SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    }
+
+    engine::Image* banner = MakePlate(
+        scene, "SettleBanner", panel,
+        {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {760.0f, 150.0f}}, palette::Accent, 75);
+    MakeLabel(scene, "Text", banner->GetTransform(), RectPlace::Fill(), "Solved!", 72, palette::White);
+    banner->GetGameObject()->SetActive(false);
+    screen.settleBanner = banner->GetGameObject();
+
+    screen.windowRoot = MakeRect(scene, "Windows", panel, RectPlace::Fill())->GetTransform();
+    return screen;
+}
+
+} // namespace skyline::content

@@ -1,0 +1,30 @@
+// The play scene's screen: the safe-area panel with the HUD (stage number, lobby and settings
+// buttons, top view and clear), the height palette with its button template, the first-play
+// guide's three hints and the root the windows open under.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+#include <array>
+
+namespace skyline::content {
+
+struct GameScreen {
+    engine::GameObject* hud = nullptr; // carries BaseUI; hidden once the city stands
+    engine::Text* stageText = nullptr;
+    engine::Button* clearBtn = nullptr;
+    engine::Button* topViewBtn = nullptr;
+    engine::Transform* paletteRoot = nullptr;
+    engine::GameObject* paletteButtonTemplate = nullptr;
+    engine::Transform* windowRoot = nullptr;
+    engine::GameObject* settleBanner = nullptr;      // shown once the solved board has turned back
+    std::array<engine::GameObject*, 3> guideHints{}; // pick height 3, tap the board, turn the view
+};
+
+GameScreen BuildGameScreen(engine::Scene& scene);
+
+} // namespace skyline::content

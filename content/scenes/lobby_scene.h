@@ -1,0 +1,12 @@
+// The lobby scene "Lobby": a row of miniature cities on their foundations with the next stage
+// locked, a camera that slides along the row, the stage's number and name under the preview in
+// focus, arrow and play buttons, and a background that cycles drifting clouds and a change of light.
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace skyline::content {
+
+void BuildLobbyScene(engine::Scene& scene);
+
+} // namespace skyline::content

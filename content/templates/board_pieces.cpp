@@ -1,0 +1,224 @@
+#include "content/templates/board_pieces.h"
+
+#include "content/kit/kit_cache.h"
+#include "content/kit/model.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "engine/render/text_mesh.h"
+#include "engine/services/resources.h"
+#include "game/board/building.h"
+#include "game/board/info_board.h"
+#include "game/board/slot.h"
+
+#include <cmath>
+
+namespace skyline::content {
+namespace {
+
+constexpr float kBevel = 0.05f;
+constexpr float kSignOffset = 0.8f; // from the slot's centre to the sign's face, on the -z side
+
+std::shared_ptr<engine::Mesh> BlockMesh(int height) {
+    return SharedMesh("board/block/" + std::to_string(height), [height] {
+        return engine::meshes::BevelledBox({kFootprint, BlockHeight(height), kFootprint}, kBevel);
+    });
+}
+
+engine::GameObject* Child(engine::Scene& store, engine::GameObject* parent, const std::string& name,
+                          glm::vec3 position = glm::vec3(0.0f)) {
+    engine::GameObject* child = store.CreateGameObject(name, parent->GetTransform());
+    child->GetTransform()->SetLocalPosition(position);
+    return child;
+}
+
+// Bars along the block's top edges (and its upright ones when `uprights`), just outside its faces.
+void EdgeFrame(Model& m, const MaterialPtr& material, float top, float thickness, bool uprights) {
+    const float half = kFootprint / 2 + thickness / 2 - 0.02f;
+    const float length = kFootprint + thickness - 0.04f;
+    for (float s : {-1.0f, 1.0f}) {
+        m.Box(material, {0, top - thickness / 2 + 0.01f, s * half}, {length, thickness, thickness});
+        m.Box(material, {s * half, top - thickness / 2 + 0.01f, 0}, {thickness, thickness, length});
+        if (uprights) {
+            m.Box(material, {0, thickness / 2, s * half}, {length, thickness, thickness});
+            m.Box(material, {s * half, thickness / 2, 0}, {thickness, thickness, length});
+            for (float t : {-1.0f, 1.0f}) {
+                m.Box(material, {s * half, top / 2, t * half}, {thickness, top, thickness});
+            }
+        }
+    }
+}
+
+// A downward arrow floating over the piece while its slot is selected.
+engine::GameObject* MakeArrow(engine::Scene& store, engine::GameObject* piece, float top) {
+    Model arrow("Arrow");
+    const auto gold = SharedMaterial("board/arrow", Look{.colour = Hex("FFC93C"), .emission = Hex("5A4000")});
+    arrow.Cone(gold, {0, 0.15f, 0}, 0.24f, -0.3f, 4);
+    arrow.Box(gold, {0, 0.42f, 0}, {0.13f, 0.26f, 0.13f});
+    engine::GameObject* object = arrow.Build(store, piece->GetTransform());
+    object->GetTransform()->SetLocalPosition({0, top + 0.12f, 0});
+    object->SetActive(false);
+    return object;
+}
+
+} // namespace
+
+std::string PieceTemplatePath(int height) { return "Prefabs/Board/Building" + std::to_string(height); }
+std::string FoundationTemplatePath(int boardSize) {
+    return "Prefabs/Board/Foundation/" + std::to_string(boardSize);
+}
+
+float BoardFieldOfView(int boardSize) {
+    // The board and its signs, turned by the yaw, fill a portrait screen of 540 x 1170 across, with
+    // a little of the street showing; the vertical angle follows from the aspect.
+    const float width = (static_cast<float>(boardSize) + 1.4f) * 1.2f;
+    const float aspect = 540.0f / 1170.0f;
+    const float halfHorizontal = std::atan(width / 2.0f / kBoardCameraDistance);
+    return glm::degrees(2.0f * std::atan(std::tan(halfHorizontal) / aspect));
+}
+
+std::vector<std::shared_ptr<engine::Material>> BlockMaterials(const Theme& theme) {
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (int h = 1; h <= 5; ++h) {
+        const glm::vec3 colour = theme.blocks[static_cast<size_t>(h - 1)];
+        // Night's blocks glow faintly at their lit edges' tone, so they read against the dark ground.
+        const glm::vec3 glow = theme.night ? glm::mix(colour, theme.edge, 0.3f) * 0.25f : glm::vec3(0.0f);
+        auto material = SharedMaterial(theme.token + "/block/" + std::to_string(h),
+                                       Look{.colour = colour, .emission = glow});
+        materials.push_back(material);
+    }
+    return materials;
+}
+
+engine::GameObject* MakePieceTemplate(engine::Scene& store, int height) {
+    engine::GameObject* root = store.CreateGameObject("Building" + std::to_string(height));
+    root->SetTag(Building::Tag);
+    auto* building = root->AddComponent<Building>();
+    building->HeightLevel = height;
+    building->PoolType = static_cast<skyline::PoolType>(height);
+    if (height == 0) {
+        // The empty piece: a low, pale tile that still catches taps on the whole cell.
+        root->AddComponent<engine::BoxCollider>(glm::vec3(0, 0.15f, 0), glm::vec3(0.92f, 0.3f, 0.92f));
+        engine::GameObject* tile = Child(store, root, "Tile", {0, 0.015f, 0});
+        tile->AddComponent<engine::MeshRenderer>(
+            SharedMesh("board/emptyTile",
+                       [] {
+                           return engine::meshes::BevelledBox({kFootprint, 0.03f, kFootprint}, 0.01f);
+                       }),
+            SharedMaterial("board/emptyTile", Look{.colour = Hex("FFFFFF"), .alpha = 0.35f}));
+        building->_arrowObj = MakeArrow(store, root, 0.1f);
+        return root;
+    }
+    const float top = BlockHeight(height);
+    root->AddComponent<engine::BoxCollider>(glm::vec3(0, top / 2, 0), glm::vec3(0.92f, top, 0.92f));
+    // The block itself stays shown in both states, so a warned block still shows its height's colour.
+    engine::GameObject* block = Child(store, root, "Block", {0, top / 2, 0});
+    building->_ms = block->AddComponent<engine::MeshRenderer>(
+        BlockMesh(height), BlockMaterials(*FindTheme("Classic"))[static_cast<size_t>(height - 1)]);
+
+    // Normal: a warm rim round the top face, which catches the eye at night as a lit edge.
+    engine::GameObject* normal = Child(store, root, "Normal");
+    Model rim("Rim");
+    EdgeFrame(rim, SharedMaterial("board/rim", Look{.colour = Hex("FFE7B0"), .emission = Hex("3A2F18")}), top,
+              0.03f, false);
+    rim.BuildInto(*normal);
+    building->_normalModel = normal;
+
+    // Warned: every edge of the block in warning red and a badge with a "!" over it, so a clash
+    // shows from any side without hiding the height.
+    engine::GameObject* warn = Child(store, root, "Warn");
+    Model mark("Mark");
+    const auto red = SharedMaterial("board/warn", Look{.colour = Hex("FF2E4D"), .emission = Hex("7A0A1A")});
+    const auto white =
+        SharedMaterial("board/warnMark", Look{.colour = Hex("FFFFFF"), .emission = Hex("606060")});
+    EdgeFrame(mark, red, top, 0.06f, true);
+    const float badge = 0.3f, y = top + 0.34f;
+    mark.BevelBox(red, {0, y, 0}, glm::vec3(badge), 0.04f);
+    for (glm::vec3 side :
+         {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 face = glm::vec3(0, y, 0) + side * (badge / 2 + 0.004f);
+        const glm::vec3 thin =
+            glm::abs(side) * 0.01f + glm::vec3(side.z != 0 ? 0.06f : 0, 0, side.x != 0 ? 0.06f : 0);
+        mark.Box(white, face + glm::vec3(0, 0.035f, 0), thin + glm::vec3(0, 0.14f, 0));
+        mark.Box(white, face + glm::vec3(0, -0.09f, 0), thin + glm::vec3(0, 0.055f, 0));
+    }
+    mark.BuildInto(*warn);
+    warn->SetActive(false);
+    building->_warnModel = warn;
+
+    building->_arrowObj = MakeArrow(store, root, top + 0.35f);
+    return root;
+}
+
+engine::GameObject* MakeSlotTemplate(engine::Scene& store) {
+    engine::GameObject* root = store.CreateGameObject("Slot");
+    root->AddComponent<Slot>();
+    engine::GameObject* pad = Child(store, root, "Pad", {0, -0.005f, 0});
+    pad->AddComponent<engine::MeshRenderer>(
+        SharedMesh("board/pad",
+                   [] {
+                       return engine::meshes::BevelledBox({0.96f, 0.02f, 0.96f}, 0.008f);
+                   }),
+        SharedMaterial("board/pad", Hex("B9B1A0")));
+    return root;
+}
+
+engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store) {
+    engine::GameObject* root = store.CreateGameObject("InfoBoard");
+    auto* sign = root->AddComponent<InfoBoard>();
+    Model post("Post");
+    const auto dark = SharedMaterial("board/signPlate", Hex("22304A"));
+    const auto rim = SharedMaterial("board/signRim", Hex("F4EBDD"));
+    post.Cylinder(rim, {0, 0.12f, -kSignOffset + 0.06f}, 0.025f, 0.24f, 6);
+    post.Build(store, root->GetTransform());
+
+    // Leant back so the number reads from the default view and from straight above.
+    engine::GameObject* face = Child(store, root, "Face", {0, 0.28f, -kSignOffset});
+    face->GetTransform()->SetLocalEulerAngles({55.0f, 0.0f, 0.0f});
+    Model plate("Plate");
+    plate.BevelBox(rim, {0, 0, 0.02f}, {0.62f, 0.62f, 0.04f}, 0.015f);
+    plate.BevelBox(dark, {0, 0, -0.002f}, {0.54f, 0.54f, 0.02f}, 0.01f);
+    plate.BuildInto(*face);
+    engine::GameObject* number = Child(store, face, "Number", {0, 0.0f, -0.02f});
+    auto* text = number->AddComponent<engine::TextMesh>();
+    text->SetCharacterSize(0.62f);
+    text->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
+    text->SetText("0");
+    sign->_text = text;
+    return root;
+}
+
+engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize) {
+    const float side = static_cast<float>(boardSize) + 0.3f;
+    Model model("Foundation" + std::to_string(boardSize));
+    const auto stone = SharedMaterial("board/foundation", Hex("D9D2C3"));
+    const auto kerb = SharedMaterial("board/kerb", Hex("9C9384"));
+    model.BevelBox(stone, {0, -0.09f, 0}, {side, 0.16f, side}, 0.04f);
+    model.BevelBox(kerb, {0, -0.2f, 0}, {side + 0.2f, 0.1f, side + 0.2f}, 0.03f);
+    return model.Build(store);
+}
+
+void RegisterBoardTemplates(engine::Scene& store) {
+    for (int h = 0; h <= 5; ++h) {
+        engine::Resources::Register(PieceTemplatePath(h), *MakePieceTemplate(store, h));
+    }
+    engine::Resources::Register(kSlotTemplatePath, *MakeSlotTemplate(store));
+    engine::Resources::Register(kInfoBoardTemplatePath, *MakeInfoBoardTemplate(store));
+    for (int n = 1; n <= 5; ++n) {
+        engine::Resources::Register(FoundationTemplatePath(n), *MakeFoundationTemplate(store, n));
+    }
+}
+
+std::vector<LayoutSettingData> LayoutSettings() {
+    std::vector<LayoutSettingData> settings;
+    for (int n = 1; n <= 5; ++n) {
+        settings.push_back(
+            {.Length = n,
+             .FoundationTemplate = engine::Resources::Load<engine::GameObject>(FoundationTemplatePath(n)),
+             .CameraFieldView = BoardFieldOfView(n)});
+    }
+    return settings;
+}
+
+} // namespace skyline::content

@@ -1,0 +1,46 @@
+// The play board's templates: the six pool pieces (the empty piece and blocks 1..5, each with its
+// selection arrow and warning model), the slot, the clue sign and a foundation per board size, and
+// the layout setting of each size that the data manager hands to the director.
+#pragma once
+
+#include "content/themes/theme.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "game/data/layout_setting_data.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skyline::content {
+
+// Resource paths of the board's templates.
+[[nodiscard]] std::string PieceTemplatePath(int height); // "Prefabs/Board/Building{h}"
+inline constexpr const char* kSlotTemplatePath = "Prefabs/Board/Slot";
+inline constexpr const char* kInfoBoardTemplatePath = "Prefabs/Board/InfoBoard";
+[[nodiscard]] std::string FoundationTemplatePath(int boardSize); // "Prefabs/Board/Foundation/{N}"
+
+// The play camera's placement the fields of view are worked out for: it looks at the board root
+// from this distance, pitched down and turned off a side as the art direction asks.
+inline constexpr float kBoardCameraDistance = 14.0f;
+inline constexpr float kBoardCameraPitch = 50.0f;
+inline constexpr float kBoardCameraYaw = 30.0f;
+// Wide enough that a board of that size and its clue signs fit a portrait phone screen.
+[[nodiscard]] float BoardFieldOfView(int boardSize);
+
+// The block materials of a theme, heights 1..5 in order, named "1".."5".
+[[nodiscard]] std::vector<std::shared_ptr<engine::Material>> BlockMaterials(const Theme& theme);
+
+engine::GameObject* MakePieceTemplate(engine::Scene& store, int height);
+engine::GameObject* MakeSlotTemplate(engine::Scene& store);
+engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store);
+engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize);
+
+// Registers everything above in Resources.
+void RegisterBoardTemplates(engine::Scene& store);
+// One entry per board size 1..5, reading the registered foundations; what the boot scene sets on
+// the data manager's object.
+[[nodiscard]] std::vector<LayoutSettingData> LayoutSettings();
+
+} // namespace skyline::content

@@ -1,0 +1,215 @@
+#include "content/templates/ui_templates.h"
+
+#include "content/ui/ui_kit.h"
+#include "engine/render/animation.h"
+#include "engine/render/animation_clip.h"
+#include "engine/services/resources.h"
+#include "game/board/place_building_wrapper.h"
+#include "game/ui/common_win_settle_window.h"
+#include "game/ui/setting_window.h"
+#include "game/ui/window_base.h"
+#include "game/ui/window_name.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace skyline::content {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+
+constexpr std::string_view WindowFolder = "Prefabs/UI/Window/";
+
+struct WindowFrame {
+    GameObject* root;
+    Transform* card;
+};
+
+// The shade and the card every window shares, with a title across the card's top.
+WindowFrame MakeFrame(Scene& store, std::string_view name, glm::vec2 cardSize, const std::string& title) {
+    GameObject* root = MakeRect(store, std::string(name), nullptr, RectPlace::Fill());
+    root->AddComponent<engine::Image>()->SetColor(palette::Shade); // takes presses: nothing under it reacts
+    engine::Image* card = MakePlate(store, "Card", root->GetTransform(),
+                                    RectPlace::At({0.5f, 0.5f}, {0, 0}, cardSize), palette::Paper, 56, true);
+    MakeLabel(store, "Title", card->GetTransform(),
+              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {-80.0f, 120.0f}}, title, 84,
+              palette::Ink);
+    return {root, card->GetTransform()};
+}
+
+RectPlace BottomButton(float width) {
+    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {width, 150.0f}};
+}
+
+RectPlace CornerClose() {
+    return {{1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -20.0f}, {120.0f, 120.0f}};
+}
+
+void RegisterWindow(GameObject& root) {
+    engine::Resources::Register(std::string(WindowFolder) + root.Name(), root);
+}
+
+// A line of four buildings with the count seen from each end, the rule in one picture.
+void MakeWorkedLine(Scene& store, Transform* card, float top) {
+    GameObject* picture = MakeRect(store, "Example", card,
+                                   {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {780.0f, 300.0f}});
+    constexpr std::array<int, 4> heights{2, 3, 1, 4};
+    constexpr std::array<glm::vec4, 4> colours{
+        glm::vec4{0.79f, 0.44f, 0.27f, 1}, glm::vec4{0.85f, 0.56f, 0.33f, 1},
+        glm::vec4{0.71f, 0.32f, 0.23f, 1}, glm::vec4{0.89f, 0.68f, 0.43f, 1}};
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const float h = 55.0f * float(heights[i]);
+        const float x = -195.0f + 130.0f * float(i);
+        engine::Image* bar =
+            MakePlate(store, "Block", picture->GetTransform(),
+                      {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 40.0f}, {110.0f, h}}, colours[i], 14);
+        MakeLabel(store, "Height", bar->GetTransform(), RectPlace::Fill(), std::to_string(heights[i]), 52,
+                  palette::White);
+    }
+    MakePlate(store, "Street", picture->GetTransform(),
+              {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 28.0f}, {0.0f, 12.0f}}, palette::Ink, 0);
+    // Seen from the left: 2, 3 and 4 show, 1 hides behind 3. From the right only the 4.
+    MakeLabel(store, "SeenFromLeft", picture->GetTransform(),
+              {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 40.0f}, {110.0f, 110.0f}}, "3", 80,
+              palette::Accent);
+    MakeLabel(store, "SeenFromRight", picture->GetTransform(),
+              {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 40.0f}, {110.0f, 110.0f}}, "1", 80,
+              palette::Accent);
+}
+
+void MakeHelpWindow(Scene& store) {
+    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 1720.0f}, "How to play");
+    auto line = [&](const std::string& name, float top, float height, const std::string& text) {
+        MakeLabel(store, name, frame.card,
+                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-120.0f, height}}, text, 50,
+                  palette::Ink, engine::TextAnchor::UpperLeft);
+    };
+    line("Goal", -190.0f, 200.0f,
+         "Build a block of N x N buildings, heights 1 to N.\nEvery row and every column holds each\nheight "
+         "once.");
+    line("Signs", -410.0f, 200.0f,
+         "A sign says how many buildings you see from\nits side: a taller building hides the\nsmaller ones "
+         "behind it.");
+    MakeWorkedLine(store, frame.card, -640.0f);
+    line("Moves", -980.0f, 420.0f,
+         "Pick a height at the bottom, then tap a cell,\nor tap a cell first, then a height.\n"
+         "0 empties a cell; the eraser clears them all.\nDrag to turn the board; the square button\nlooks "
+         "from the top.");
+    engine::Button* close =
+        MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
+    frame.root->AddComponent<WindowBase>()->_closeBtn = close;
+    RegisterWindow(*frame.root);
+}
+
+void MakeSettingWindow(Scene& store) {
+    WindowFrame frame = MakeFrame(store, WindowName::SettingWindow, {900.0f, 980.0f}, "Settings");
+    auto row = [&](const std::string& name, float top, const std::string& label, Icon icon) {
+        return MakeSwitch(store, name, frame.card,
+                          {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-140.0f, 140.0f}}, label,
+                          icon, palette::Calm);
+    };
+    engine::Toggle* sound = row("Sound", -210.0f, "Sound", Icon::Sound);
+    engine::Toggle* vibrate = row("Vibration", -390.0f, "Vibration", Icon::Vibrate);
+    engine::Button* help =
+        MakeButton(store, "Help", frame.card, BottomButton(560.0f), "How to play", palette::Accent, 60);
+    engine::Button* close =
+        MakeIconButton(store, "Close", frame.card, CornerClose(), Icon::Close, palette::Ink);
+
+    auto* window = frame.root->AddComponent<SettingWindow>();
+    window->_closeBtn = close;
+    window->_soundToggle = sound;
+    window->_vibrateToggle = vibrate;
+    window->_helpBtn = help;
+    RegisterWindow(*frame.root);
+}
+
+std::shared_ptr<engine::AnimationClip> StarPopClip() {
+    auto clip = engine::AnimationClip::Create("StarPop");
+    clip->SetCurve("", engine::AnimationClip::Property::LocalScale,
+                   {{0.0f, glm::vec3(0.0f)}, {0.18f, glm::vec3(1.3f, 1.3f, 1.0f)}, {0.3f, glm::vec3(1.0f)}});
+    clip->SetCurve("", engine::AnimationClip::Property::LocalRotation,
+                   {{0.0f, {0.0f, 0.0f, -40.0f}}, {0.3f, {0.0f, 0.0f, 0.0f}}});
+    return clip;
+}
+
+// Three stars, empty outlines with the golden star over each, which starts unpopped (scale 0).
+std::vector<engine::Ref<engine::Animation>> MakeStars(Scene& store, Transform* card, glm::vec4 gold) {
+    static const std::shared_ptr<engine::AnimationClip> pop = StarPopClip();
+    std::vector<engine::Ref<engine::Animation>> stars;
+    for (int i = 0; i < 3; ++i) {
+        const float x = -250.0f + 250.0f * float(i);
+        const float y = -330.0f + (i == 1 ? 40.0f : 0.0f);
+        const float side = i == 1 ? 240.0f : 200.0f;
+        engine::Image* slot = MakeIcon(store, "StarSlot" + std::to_string(i), card,
+                                       {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {x, y}, {side, side}},
+                                       Icon::Star, {0.82f, 0.80f, 0.76f, 1.0f});
+        engine::Image* star =
+            MakeIcon(store, "Star", slot->GetTransform(),
+                     RectPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {side, side}), Icon::Star, gold);
+        star->GetTransform()->SetLocalScale(glm::vec3(0.0f));
+        auto* animation = star->GetGameObject()->AddComponent<engine::Animation>();
+        animation->SetClip(pop);
+        stars.emplace_back(animation);
+    }
+    return stars;
+}
+
+void MakeSettleWindow(Scene& store, std::string_view name, const std::string& title,
+                      const std::string& message, const std::string& button, glm::vec4 buttonColour) {
+    WindowFrame frame = MakeFrame(store, name, {900.0f, 1000.0f}, title);
+    auto stars = MakeStars(store, frame.card, {1.0f, 0.80f, 0.22f, 1.0f});
+    MakeLabel(store, "Message", frame.card,
+              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -540.0f}, {-120.0f, 160.0f}}, message, 52,
+              palette::Ink);
+    engine::Button* next =
+        MakeButton(store, "Next", frame.card, BottomButton(520.0f), button, buttonColour, 68);
+    auto* window = frame.root->AddComponent<CommonWinSettleWindow>();
+    window->_closeBtn = next;
+    window->_starAnims = std::move(stars);
+    RegisterWindow(*frame.root);
+}
+
+constexpr glm::vec2 PaletteButton{150.0f, 196.0f};
+
+// One palette button: a highlight ring behind a paper plate that holds the height's picture and
+// its number. Made in the template store; the palette copies it once per height.
+GameObject* MakePaletteButton(Scene& store) {
+    GameObject* root =
+        MakeRect(store, "PaletteButton", nullptr, RectPlace::At({0.5f, 0.5f}, {0, 0}, PaletteButton));
+    engine::Image* highlight =
+        MakePlate(store, "Selected", root->GetTransform(), RectPlace::Fill(-12.0f), palette::Accent, 40);
+    highlight->SetSprite(RoundedPlate(int(PaletteButton.x + 24), int(PaletteButton.y + 24), 40));
+    engine::Button* button =
+        MakeButton(store, "Button", root->GetTransform(), RectPlace::At({0.5f, 0.5f}, {0, 0}, PaletteButton),
+                   "", palette::Paper);
+    engine::Image* picture =
+        MakePlate(store, "Picture", button->GetTransform(),
+                  RectPlace::At({0.5f, 0.5f}, {0.0f, 18.0f}, {120.0f, 120.0f}), palette::White, 0);
+    engine::Text* number = MakeLabel(store, "Number", button->GetTransform(),
+                                     {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 4.0f}, {0.0f, 50.0f}},
+                                     "0", 40, palette::Ink);
+    auto* wrapper = root->AddComponent<PlaceBuildingWrapper>();
+    wrapper->_nameText = number;
+    wrapper->_button = button;
+    wrapper->_selectedImg = highlight;
+    wrapper->_tipImg = picture;
+    return root;
+}
+
+} // namespace
+
+void RegisterUiTemplates() {
+    Scene& store = engine::Resources::TemplateStore();
+    engine::Resources::Register(kPaletteButtonPath, *MakePaletteButton(store));
+    MakeHelpWindow(store);
+    MakeSettingWindow(store);
+    MakeSettleWindow(store, WindowName::WinSettleWindow, "Block complete!",
+                     "Your city stands. On to the next block!", "Next", palette::Accent);
+    MakeSettleWindow(store, WindowName::FailSettleWindow, "Not quite",
+                     "Some signs disagree. Have another go.", "Replay", palette::Calm);
+}
+
+} // namespace skyline::content

@@ -1,0 +1,98 @@
+#include "content/themes/theme.h"
+
+#include "engine/core/log.h"
+
+#include <charconv>
+
+namespace skyline::content {
+
+glm::vec3 Hex(std::string_view rrggbb) {
+    unsigned value = 0;
+    auto [end, error] = std::from_chars(rrggbb.data(), rrggbb.data() + rrggbb.size(), value, 16);
+    if (rrggbb.size() != 6 || error != std::errc() || end != rrggbb.data() + rrggbb.size()) {
+        return {1.0f, 0.0f, 1.0f};
+    }
+    return glm::vec3((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF) / 255.0f;
+}
+
+namespace {
+
+std::array<glm::vec3, 5> Blocks(std::string_view a, std::string_view b, std::string_view c,
+                                std::string_view d, std::string_view e) {
+    return {Hex(a), Hex(b), Hex(c), Hex(d), Hex(e)};
+}
+
+const std::array<Theme, 4>& Table() {
+    static const std::array<Theme, 4> table = {{
+        {.token = "Classic",
+         .blocks = Blocks("B5523B", "C96F45", "D98E55", "E3AE6E", "EBCB8F"),
+         .ground = Hex("CFC6B0"),
+         .sky = Hex("8FD3F4"),
+         .family = BuildingFamily::TownHouses,
+         .edge = Hex("F4EBDD"),
+         .signMet = Hex("2F7D4F"),
+         .signBroken = Hex("C0392B"),
+         .wall = Hex("E8D9BE"),
+         .roof = Hex("A4462F"),
+         .accent = Hex("3E6B8A")},
+        {.token = "Garden",
+         .blocks = Blocks("5E7F3A", "6F9A45", "84B257", "9CC76E", "B8DA8C"),
+         .ground = Hex("D8E3C2"),
+         .sky = Hex("CFE9E4"),
+         .family = BuildingFamily::GardenHouses,
+         .edge = Hex("F2F5E6"),
+         .signMet = Hex("2E6B3A"),
+         .signBroken = Hex("B8452F"),
+         .wall = Hex("F1EAD8"),
+         .roof = Hex("7A5B3F"),
+         .accent = Hex("E58FA8")},
+        {.token = "Modern",
+         .blocks = Blocks("4A5D73", "5B7390", "6F8AAB", "88A3C2", "A7BFD8"),
+         .ground = Hex("D5D9DE"),
+         .sky = Hex("B9D3EA"),
+         .family = BuildingFamily::GlassTowers,
+         .edge = Hex("E9EDF2"),
+         .signMet = Hex("1F6F8B"),
+         .signBroken = Hex("C2413A"),
+         .wall = Hex("C9D1DA"),
+         .roof = Hex("59636E"),
+         .accent = Hex("F2A541")},
+        {.token = "Night",
+         .blocks = Blocks("2E2A5C", "3D3775", "51468F", "6857A8", "8169C2"),
+         .ground = Hex("1F2233"),
+         .sky = Hex("141833"),
+         .family = BuildingFamily::NightTowers,
+         .edge = Hex("FFD27A"),
+         .night = true,
+         .signMet = Hex("FFD27A"),
+         .signBroken = Hex("FF5A7A"),
+         .wall = Hex("2A2D48"),
+         .roof = Hex("1A1C2E"),
+         .accent = Hex("FF4FD8")},
+    }};
+    return table;
+}
+
+} // namespace
+
+std::span<const Theme> Themes() { return Table(); }
+
+const Theme* FindTheme(std::string_view token) {
+    for (const Theme& theme : Table()) {
+        if (theme.token == token) {
+            return &theme;
+        }
+    }
+    return nullptr;
+}
+
+const Theme& ThemeOrDefault(std::string_view token) {
+    if (const Theme* theme = FindTheme(token)) {
+        return *theme;
+    }
+    engine::LogWarning("Content: no theme '" + std::string(token) + "'; the stage is dressed as " +
+                       Table().front().token);
+    return Table().front();
+}
+
+} // namespace skyline::content
