@@ -4,6 +4,7 @@
 #include "engine/services/player_prefs.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "game/data/best_times.h"
 #include "game/lobby/lobby_world.h"
 
 #include <gtest/gtest.h>
@@ -237,3 +238,14 @@ TEST_F(LobbyTest, FieldsAreFoundByTheirNames) {
 }
 
 } // namespace
+
+TEST_F(LobbyTest, TheBestRunOfTheStageInFocusShowsUnderItsNameAndNothingForAnUnsolvedOne) {
+    configure = [](skyline::Lobby& lobby) {
+        lobby._bestText = engine::CreateGameObject("Best")->AddComponent<engine::Text>();
+    };
+    skyline::RecordStageRun(1, {75.0f, 20});
+    skyline::Lobby* lobby = EnterLobby(4, 2, 1);
+    EXPECT_EQ(lobby->_bestText->GetText(), "Best 1:15 \u00b7 20 moves");
+    lobby->_nextBtn->OnClick().Invoke();
+    EXPECT_EQ(lobby->_bestText->GetText(), "");
+}
