@@ -1,11 +1,11 @@
 // The real binary, run headless on scripts: what other tools see of the automation driver.
+#include "process_run.h"
+
 #include "engine/services/scratch_folder.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -13,30 +13,10 @@
 
 namespace {
 
-struct ProcessRun {
-    int exitCode = -1;
-    std::vector<std::string> lines; // stdout
-};
+using e2e_testing::ProcessRun;
 
 ProcessRun RunSkyline(const std::string& arguments) {
-    const std::string command = std::string(SKYLINE_BINARY) + " --headless " + arguments + " 2>/dev/null";
-    ProcessRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot start " << command;
-        return run;
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        text.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    for (std::size_t begin = 0, end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
-        run.lines.push_back(text.substr(begin, end - begin));
-    }
-    return run;
+    return e2e_testing::RunCommand(std::string(SKYLINE_BINARY) + " --headless " + arguments + " 2>/dev/null");
 }
 
 struct ScriptRun : ::testing::Test {
@@ -51,9 +31,9 @@ struct ScriptRun : ::testing::Test {
 
 TEST_F(ScriptRun, WaitsAndStatePrintOneJsonObjectPerCommand) {
     const ProcessRun run = RunScript("# a scene-free run\n"
-                              "{\"do\":\"wait\",\"seconds\":0.5}\n"
-                              "{\"do\":\"state\"}\n"
-                              "{\"do\":\"expect\",\"path\":\"frame\",\"equals\":30}\n");
+                                     "{\"do\":\"wait\",\"seconds\":0.5}\n"
+                                     "{\"do\":\"state\"}\n"
+                                     "{\"do\":\"expect\",\"path\":\"frame\",\"equals\":30}\n");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     std::vector<nlohmann::json> results;
