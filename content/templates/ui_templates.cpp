@@ -99,6 +99,9 @@ void MakeHelpWindow(Scene& store) {
          "Pick a height at the bottom, then tap a cell,\nor tap a cell first, then a height.\n"
          "0 empties a cell; the eraser clears them all.\nDrag to turn the board; the square button\nlooks "
          "from the top.");
+    line("Keys", -1400.0f, 380.0f,
+         "On a keyboard: 0 to N pick a height, the arrows\nmove the cursor, Enter or Space taps, Backspace\n"
+         "empties, T looks from the top, Ctrl+Z undoes,\nCtrl+Y redoes, Esc closes a window or quits.");
     engine::Button* close =
         MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;
