@@ -27,11 +27,11 @@ void BuildBootScene(engine::Scene& scene, const BootSettings& settings) {
                  Icon::Gear, palette::White);
 
     engine::Image* errorPanel =
-        MakePlate(scene, "TableError", panel, RectPlace::At({0.5f, 0.5f}, {0.0f, -250.0f}, {960.0f, 760.0f}),
+        MakePlate(scene, "TableError", panel, RectPlace::At({0.5f, 0.5f}, {0.0f, -330.0f}, {1000.0f, 760.0f}),
                   palette::Paper, 56, true);
     engine::Text* reason =
         MakeLabel(scene, "Reason", errorPanel->GetTransform(),
-                  {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {-100.0f, -260.0f}}, "", 44,
+                  {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {-100.0f, -260.0f}}, "", 36,
                   palette::Ink, engine::TextAnchor::UpperLeft);
     engine::Button* quit =
         MakeButton(scene, "Quit", errorPanel->GetTransform(),
