@@ -11,6 +11,7 @@
 #include "engine/services/resources.h"
 #include "game/lobby/lobby.h"
 #include "game/lobby/lobby_bg_player.h"
+#include "game/lobby/lobby_keys.h"
 #include "game/lobby/stage_preview_item.h"
 #include "game/ui/escape_key.h"
 #include "game/ui/window_manager.h"
@@ -114,6 +115,9 @@ void BuildLobbyScene(Scene& scene) {
     auto* windows = controller->AddComponent<WindowManager>();
     windows->_windowRoot = MakeRect(scene, "Windows", panel, RectPlace::Fill())->GetTransform();
     controller->AddComponent<EscapeKey>()->_windowManager = windows;
+    auto* keys = controller->AddComponent<LobbyKeys>();
+    keys->_lobby = lobby;
+    keys->_windowManager = windows;
 }
 
 } // namespace skyline::content
