@@ -49,7 +49,10 @@ int RunHeadless(const skyline::AppOptions& options, skyline::ScriptSession* sess
     }
     int exitCode = 0;
     if (session) {
-        exitCode = session->Run({&world.Pointer(), [&world](float delta) { world.Step(delta); }, {}, {}});
+        exitCode = session->Run({&world.Pointer(),
+                                 [&world](float delta) { world.Step(delta); },
+                                 {},
+                                 [&world] { return world.GetRuntime().QuitRequested(); }});
     } else {
         world.StepFrames(options.frames > 0 ? options.frames : 1);
     }

@@ -63,13 +63,13 @@ void AudioSource::Play() {
     if (_channel != Mixer::kNoChannel) {
         mixer.Play(_channel, _clip, _loop, _volume);
         if (_clip) {
-            OnAnyClipStarted().Invoke(*_clip);
+            OnAnyClipStarted().Invoke(*_clip, _volume);
         }
     }
 }
 
-Event<const AudioClip&>& AudioSource::OnAnyClipStarted() {
-    static Event<const AudioClip&> started;
+Event<const AudioClip&, float>& AudioSource::OnAnyClipStarted() {
+    static Event<const AudioClip&, float> started;
     return started;
 }
 

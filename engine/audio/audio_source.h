@@ -35,9 +35,9 @@ public:
     void Stop();
     [[nodiscard]] bool IsPlaying() const;
 
-    // Told of every clip any source starts on a channel: what a listener heard, for reports such as
-    // the automation driver's, whichever mixer plays it.
-    [[nodiscard]] static Event<const AudioClip&>& OnAnyClipStarted();
+    // Told of every clip any source starts on a channel, with the volume it starts at: what a
+    // listener heard, for reports such as the automation driver's, whichever mixer plays it.
+    [[nodiscard]] static Event<const AudioClip&, float>& OnAnyClipStarted();
 
     void Fields(FieldVisitor& visit) override;
 

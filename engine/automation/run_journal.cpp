@@ -9,9 +9,9 @@ namespace engine::automation {
 RunJournal::RunJournal()
     : _errors(
           [this](LogLevel level, const std::string&) { _errorLines += level == LogLevel::Error ? 1 : 0; }) {
-    _soundListener = AudioSource::OnAnyClipStarted().Add([this](const AudioClip& clip) {
+    _soundListener = AudioSource::OnAnyClipStarted().Add([this](const AudioClip& clip, float volume) {
         const Runtime* runtime = Runtime::TryCurrent();
-        _sounds.push_back({clip.Name(), runtime ? runtime->Clock().time : 0.0});
+        _sounds.push_back({clip.Name(), runtime ? runtime->Clock().time : 0.0, volume});
     });
 }
 

@@ -13,6 +13,7 @@ namespace engine::automation {
 struct SoundStart {
     std::string name; // the clip's
     double time;      // game seconds
+    float volume;     // the source's, 0 to 1, as the clip started
 };
 
 class RunJournal {

@@ -10,10 +10,15 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 namespace engine::automation {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+constexpr std::string_view kQuitText = "the game quit (its window was closed, or it asked to quit)";
+} // namespace
 
 Script ReadScript(std::istream& text) {
     Script script;
@@ -59,7 +64,7 @@ Json ScriptRunner::CurrentState() const {
     Json state = _state.Collect();
     Json sounds = Json::array();
     for (const SoundStart& sound : _journal.Sounds()) {
-        sounds.push_back({{"name", sound.name}, {"time", sound.time}});
+        sounds.push_back({{"name", sound.name}, {"time", sound.time}, {"volume", sound.volume}});
     }
     state["sounds"] = std::move(sounds);
     state["errors"] = _journal.ErrorLines();
@@ -80,7 +85,7 @@ int ScriptRunner::Run(const Script& script, const ScriptBackend& backend, std::o
     for (const Script::Line& line : script.lines) {
         Outcome outcome;
         if (Stopped()) {
-            outcome = Outcome::Fail("not run: the run was stopped (the window was closed)");
+            outcome = Outcome::Fail("not run: " + std::string(kQuitText));
         } else if (line.parsed.kind == ScriptLine::Kind::Refused) {
             outcome = Outcome::Fail(line.parsed.error);
         } else {
@@ -114,8 +119,8 @@ ScriptRunner::Outcome ScriptRunner::StepFrames(long frames) {
         _backend->step(_step);
     }
     if (stepped < frames) {
-        return Outcome::Fail("the run was stopped (the window was closed) after " + std::to_string(stepped) +
-                             " of " + std::to_string(frames) + " frames");
+        return Outcome::Fail(std::string(kQuitText) + " after " + std::to_string(stepped) + " of " +
+                             std::to_string(frames) + " frames");
     }
     Outcome outcome;
     outcome.extra["frames"] = frames;

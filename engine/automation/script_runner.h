@@ -48,7 +48,8 @@ struct ScriptBackend {
     std::function<void(float deltaTime)> step;
     // Writes the last frame shown as a PNG; empty where there is nothing shown (headless).
     std::function<bool(const std::filesystem::path&)> screenshot;
-    // True once the run must end early (the window was closed); may be empty.
+    // True once the run must end early: the game quit (its window was closed, or it asked to quit).
+    // May be empty.
     std::function<bool()> stopped;
 };
 

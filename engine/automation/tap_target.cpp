@@ -2,7 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 #include "engine/input/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -31,7 +34,32 @@ const Selectable* SelectableOf(const FieldRef& field) {
     return nullptr;
 }
 
+// Why a press at `point` would not reach `widget`, or nothing when it would: something drawn over
+// it takes the press (an open window), or the widget takes it and does nothing.
+std::optional<std::string> PressMisses(const Selectable& widget, glm::vec2 point) {
+    Graphic* hit = EventSystem::Raycast(point);
+    const Selectable* taker = hit ? EventSystem::PressTarget(*hit) : nullptr;
+    if (taker != &widget) {
+        if (!hit) {
+            return "takes no press: nothing under its centre is a raycast target";
+        }
+        return "is covered by '" + HierarchyPath(*hit->GetGameObject()) + "'";
+    }
+    if (!widget.Interactable()) {
+        return "is not interactable";
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string HierarchyPath(const GameObject& object) {
+    std::string path = object.Name();
+    for (const Transform* t = object.GetTransform()->Parent(); t; t = t->Parent()) {
+        path = t->GetGameObject()->Name() + "/" + path;
+    }
+    return path;
+}
 
 TapTarget OnScreen(glm::vec2 point, std::string_view what) {
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -53,7 +81,15 @@ TapTarget WidgetCentre(const Component& widget, std::string_view what) {
         return TapTarget::Refused(std::string(what) + " ('" + object->Name() + "') has no RectTransform");
     }
     const auto corners = rect->GetWorldCorners();
-    return OnScreen((corners[0] + corners[2]) * 0.5f, what);
+    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    TapTarget target = OnScreen(centre, what);
+    // A tap that the widget would not take does nothing a script asked for: say so, not "ok".
+    if (const auto* selectable = dynamic_cast<const Selectable*>(&widget); selectable && target.point) {
+        if (const std::optional<std::string> miss = PressMisses(*selectable, centre)) {
+            return TapTarget::Refused(std::string(what) + " ('" + object->Name() + "') " + *miss);
+        }
+    }
+    return target;
 }
 
 std::string ShortTypeName(const Component& component) {

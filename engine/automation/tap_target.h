@@ -21,7 +21,9 @@ struct TapTarget {
 };
 
 // The centre of a UI widget's rectangle on screen. Refused, naming `what`, for a widget that is not
-// shown (a tap there would reach whatever lies beneath) or whose centre is off the screen.
+// shown (a tap there would reach whatever lies beneath) or whose centre is off the screen; for a
+// button or toggle also when a press there would not click it: something drawn over it takes the
+// press (an open window), or it is not interactable.
 [[nodiscard]] TapTarget WidgetCentre(const Component& widget, std::string_view what);
 
 // A screen point, refused when it is off the screen.
@@ -30,6 +32,9 @@ struct TapTarget {
 // "Type._field": the button or toggle that the declared field refers to, on the first active
 // component whose type is named Type (without its namespace).
 [[nodiscard]] TapTarget FieldWidgetCentre(std::string_view type, std::string_view field);
+
+// "Canvas/Windows/HelpWindow(Clone)/Shade": where an object sits, for a message that names it.
+[[nodiscard]] std::string HierarchyPath(const GameObject& object);
 
 // A component's class name without namespaces: "skyline::GameDirector" gives "GameDirector".
 [[nodiscard]] std::string ShortTypeName(const Component& component);

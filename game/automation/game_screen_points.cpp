@@ -11,6 +11,7 @@
 #include "game/ui/window_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ std::string CellText(int row, int col) {
 
 std::string SceneText() { return "'" + engine::Runtime::Current().Scenes().ActiveScene().Name() + "'"; }
 
-// Points of the piece a tap may aim at, most telling first: the middle of its top face, points
-// towards the top corners, then the middle of its box. Without a box, its origin.
+// Points of the piece a tap may aim at, most telling first: the middle of its top face, then a grid
+// over the top face and over each side, so a piece that shows only a strip past a taller block in
+// front is still found, then the middle of its box. Without a box, its origin.
 std::vector<glm::vec3> AimPoints(const Building& piece) {
     const engine::Transform* transform = piece.GetTransform();
     const auto* box = piece.GetComponent<engine::BoxCollider>();
@@ -36,13 +38,27 @@ std::vector<glm::vec3> AimPoints(const Building& piece) {
     }
     const glm::vec3 c = box->Center();
     const glm::vec3 h = box->Size() * 0.5f;
-    std::vector<glm::vec3> points{transform->TransformPoint({c.x, c.y + h.y * 0.98f, c.z})};
-    for (float sx : {-0.6f, 0.6f}) {
-        for (float sz : {-0.6f, 0.6f}) {
-            points.push_back(transform->TransformPoint({c.x + h.x * sx, c.y + h.y * 0.98f, c.z + h.z * sz}));
+    // Just inside the faces, so a ray that reaches the point has met the piece's own box.
+    constexpr float Face = 0.98f;
+    constexpr std::array<float, 5> Across{-0.8f, -0.4f, 0.0f, 0.4f, 0.8f};
+    const auto at = [&](float x, float y, float z) {
+        return transform->TransformPoint({c.x + h.x * x, c.y + h.y * y, c.z + h.z * z});
+    };
+    std::vector<glm::vec3> points{at(0.0f, Face, 0.0f)};
+    for (float x : Across) {
+        for (float z : Across) {
+            points.push_back(at(x, Face, z));
         }
     }
-    points.push_back(transform->TransformPoint(c));
+    for (float side : {-Face, Face}) {
+        for (float along : Across) {
+            for (float up : {-0.5f, 0.0f, 0.5f}) {
+                points.push_back(at(side, up, along));
+                points.push_back(at(along, up, side));
+            }
+        }
+    }
+    points.push_back(at(0.0f, 0.0f, 0.0f));
     return points;
 }
 
@@ -71,6 +87,11 @@ TapTarget CellPoint(int row, int col) {
     if (!piece) {
         return TapTarget::Refused(CellText(row, col) + " holds no piece");
     }
+    // A finished city hides the blocks under its buildings: nothing of the cell can be tapped.
+    if (!piece->GetGameObject()->ActiveInHierarchy()) {
+        return TapTarget::Refused("the piece in " + CellText(row, col) + " is not shown" +
+                                  (director->IsCityBuilt() ? " (the city stands there)" : ""));
+    }
     const engine::Camera* board = director->_camera.Get();
     const glm::vec2 centre{static_cast<float>(engine::Screen::Width()) * 0.5f,
                            static_cast<float>(engine::Screen::Height()) * 0.5f};
@@ -82,6 +103,7 @@ TapTarget CellPoint(int row, int col) {
     // A taller block in front may hide part of the piece: aim where a ray from the camera meets the
     // piece itself, as a player taps what they see.
     bool inFront = false;
+    std::string hiddenBy; // what the first ray that missed the piece met instead
     for (const glm::vec3& aim : AimPoints(*piece)) {
         const glm::vec3 screen = camera->WorldToScreenPoint(aim);
         if (screen.z <= 0.0f) {
@@ -93,11 +115,15 @@ TapTarget CellPoint(int row, int col) {
         if (hit && IsPartOf(hit->GetGameObject(), *piece)) {
             return engine::automation::OnScreen(glm::vec2(screen), "the piece in " + CellText(row, col));
         }
+        if (hit && hiddenBy.empty()) {
+            hiddenBy = " by '" + engine::automation::HierarchyPath(*hit->GetGameObject()) + "'";
+        }
     }
     if (!inFront) {
         return TapTarget::Refused("the piece in " + CellText(row, col) + " is behind the board camera");
     }
-    return TapTarget::Refused("the piece in " + CellText(row, col) + " is hidden from the board camera");
+    return TapTarget::Refused("the piece in " + CellText(row, col) + " is hidden from the board camera" +
+                              hiddenBy);
 }
 
 TapTarget PalettePoint(int height) {

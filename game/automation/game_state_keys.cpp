@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
+#include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/place_mgr.h"
@@ -10,6 +11,11 @@
 #include "game/data/best_times.h"
 #include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
+#include "game/lobby/lobby.h"
+#include "game/scenery/car_manager.h"
+#include "game/scenery/tree_manager.h"
+#include "game/ui/base_ui.h"
+#include "game/ui/guide.h"
 #include "game/ui/window_base.h"
 
 #include <algorithm>
@@ -120,16 +126,6 @@ std::optional<Json> SignsKey() {
     return sides;
 }
 
-std::optional<Json> UndoKey() {
-    const GameDirector* director = Find<GameDirector>();
-    return director && Board() ? std::optional<Json>(director->UndoCount()) : std::nullopt;
-}
-
-std::optional<Json> RedoKey() {
-    const GameDirector* director = Find<GameDirector>();
-    return director && Board() ? std::optional<Json>(director->RedoCount()) : std::nullopt;
-}
-
 // Null while no hint shows.
 std::optional<Json> HintKey() {
     if (!Board()) {
@@ -147,6 +143,91 @@ std::optional<Json> BestKey() {
         }
     }
     return best;
+}
+
+// The director's own view of the play, once it has a board to play on.
+template <class Read> std::optional<Json> DirectorValue(Read read) {
+    const GameDirector* director = Find<GameDirector>();
+    if (!director || director->Slots().Size() == 0) {
+        return std::nullopt;
+    }
+    return Json(read(*director));
+}
+
+std::optional<Json> SelectedLevelKey() {
+    return DirectorValue([](const GameDirector& director) { return director.SelectedLevel(); });
+}
+
+std::optional<Json> SlotLockKey() {
+    return DirectorValue([](const GameDirector& director) { return director.IsSlotLock(); });
+}
+
+std::optional<Json> UndoKey() {
+    return DirectorValue([](const GameDirector& director) { return director.UndoCount(); });
+}
+
+std::optional<Json> RedoKey() {
+    return DirectorValue([](const GameDirector& director) { return director.RedoCount(); });
+}
+
+std::optional<Json> CityBuiltKey() {
+    return DirectorValue([](const GameDirector& director) { return director.IsCityBuilt(); });
+}
+
+// The HUD is hidden by switching its object off, so it is looked for among inactive objects too.
+std::optional<Json> HudKey() {
+    const BaseUI* hud = engine::FindObjectOfType<BaseUI>(true);
+    if (!hud) {
+        return std::nullopt;
+    }
+    return Json(hud->GetGameObject()->ActiveInHierarchy());
+}
+
+// A value read from the scene's one component of that type, where it has one.
+template <class T, class Read> std::optional<Json> ValueOf(Read read) {
+    const T* component = Find<T>();
+    if (!component) {
+        return std::nullopt;
+    }
+    return Json(read(*component));
+}
+
+std::optional<Json> CarsKey() {
+    return ValueOf<CarManager>([](const CarManager& cars) { return cars.CarCount(); });
+}
+
+std::optional<Json> TreesKey() {
+    return ValueOf<TreeManager>([](const TreeManager& trees) { return trees.TreeCount(); });
+}
+
+std::optional<Json> FlyersKey() {
+    return ValueOf<BuildFlyer>([](const BuildFlyer& flyers) { return flyers.LaunchedCount(); });
+}
+
+std::optional<Json> GuideStepKey() {
+    return ValueOf<Guide>([](const Guide& guide) { return guide.CurrentStep(); });
+}
+
+// The buildings each preview's miniature stands with, by preview: 0 for the locked one.
+Json PreviewBuildings(const Lobby& lobby) {
+    Json counts = Json::array();
+    for (const auto& entry : lobby._previewItems) {
+        const StagePreviewItem* preview = entry.Get();
+        const engine::Transform* root = preview ? preview->_buildingRoot.Get() : nullptr;
+        counts.push_back(root ? root->ChildCount() : 0);
+    }
+    return counts;
+}
+
+std::optional<Json> LobbyKey() {
+    const Lobby* lobby = Find<Lobby>();
+    if (!lobby) {
+        return std::nullopt;
+    }
+    return Json{{"focus", lobby->Focus()},
+                {"previews", lobby->PreviewCount()},
+                {"locked", lobby->LockedPreviews()},
+                {"buildings", PreviewBuildings(*lobby)}};
 }
 
 std::optional<Json> PaletteKey() {
@@ -204,8 +285,16 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("board", BoardKey);
     state.Add("warnings", WarningsKey);
     state.Add("selected", SelectedKey);
+    state.Add("selectedLevel", SelectedLevelKey);
+    state.Add("slotLock", SlotLockKey);
+    state.Add("cityBuilt", CityBuiltKey);
     state.Add("windows", WindowsKey);
+    state.Add("hud", HudKey);
     state.Add("palette", PaletteKey);
+    state.Add("cars", CarsKey);
+    state.Add("trees", TreesKey);
+    state.Add("flyers", FlyersKey);
+    state.Add("guideStep", GuideStepKey);
     state.Add("prefs", PrefsKeyValues);
     state.Add("cursor", CursorKey);
     state.Add("signs", SignsKey);
@@ -213,6 +302,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("redo", RedoKey);
     state.Add("hint", HintKey);
     state.Add("best", BestKey);
+    state.Add("lobby", LobbyKey);
 }
 
 } // namespace skyline

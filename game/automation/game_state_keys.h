@@ -1,6 +1,8 @@
-// The game's keys of the automation driver's state report: the stage, the board with its warnings
-// and selection, the palette, the open windows and the stored progress. Each key reads the
-// components of the loaded scenes and is left out where it does not apply (no board in the lobby).
+// The game's keys of the automation driver's state report: the stage, the board with its warnings,
+// selection and the director's play state, the HUD, palette and open windows, the city's cars, trees
+// and flyers, the guide's step, the stored progress and the lobby's row of previews with the
+// buildings of each. Each key reads the components of the loaded scenes and is left out where it
+// does not apply (no board in the lobby).
 #pragma once
 
 #include "engine/automation/state_report.h"

@@ -1,6 +1,6 @@
 // The installed game: `cmake --install` into a fresh prefix gives a tree that runs from anywhere,
 // reading the data installed beside it, with its desktop entry, icons and AppStream metadata.
-#include "process_run.h"
+#include "e2e/skyline_process.h"
 
 #include "engine/services/scratch_folder.h"
 
@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using e2e_testing::RunCommand;
+using e2e::RunCommand;
 
 constexpr const char* AppId = "io.skyline.Skyline";
 
@@ -33,8 +33,9 @@ struct InstalledTree : ::testing::Test {
 
     void SetUp() override {
         const auto install = RunCommand(std::string(SKYLINE_CMAKE) + " --install " + SKYLINE_BUILD_DIR +
-                                        " --prefix " + prefix.string() + " >/dev/null 2>&1");
-        ASSERT_EQ(install.exitCode, 0) << "cmake --install failed";
+                                            " --prefix " + prefix.string() + " >/dev/null",
+                                        folder / "install.log");
+        ASSERT_EQ(install.exitCode, 0) << install.Trouble();
     }
 };
 
@@ -70,15 +71,13 @@ TEST_F(InstalledTree, RunsFromAnotherFolderOnTheDataInstalledBesideIt) {
         folder / "script.txt", "{\"do\":\"wait\",\"seconds\":3}\n"
                                "{\"do\":\"expect\",\"path\":\"scene\",\"equals\":\"Game\"}\n"
                                "{\"do\":\"expect\",\"path\":\"stage.name\",\"equals\":\"Installed copy\"}\n");
-    const auto run = RunCommand("cd / && " + (prefix / "bin/skyline").string() + " --headless --data-home " +
-                                (folder / "home").string() + " --script " + (folder / "script.txt").string() +
-                                " 2>/dev/null");
-    EXPECT_EQ(run.exitCode, 0);
-    for (const std::string& line : run.lines) {
-        EXPECT_NE(line.find("\"ok\":true"), std::string::npos) << line;
-    }
+    const auto run =
+        RunCommand("cd / && " + (prefix / "bin/skyline").string() + " --headless --data-home " +
+                       (folder / "home").string() + " --script " + (folder / "script.txt").string(),
+                   folder / "run.log");
+    EXPECT_EQ(run.exitCode, 0) << run.Trouble();
 
-    const auto version = RunCommand((prefix / "bin/skyline").string() + " --version");
+    const auto version = RunCommand((prefix / "bin/skyline").string() + " --version", folder / "version.log");
     EXPECT_EQ(version.exitCode, 0);
     ASSERT_EQ(version.lines.size(), 1u);
     EXPECT_EQ(version.lines[0], "skyline " SKYLINE_VERSION);

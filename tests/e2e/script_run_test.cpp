@@ -1,31 +1,26 @@
 // The real binary, run headless on scripts: what other tools see of the automation driver.
-#include "process_run.h"
-
+#include "e2e/skyline_process.h"
 #include "engine/services/scratch_folder.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-using e2e_testing::ProcessRun;
-
-ProcessRun RunSkyline(const std::string& arguments) {
-    return e2e_testing::RunCommand(std::string(SKYLINE_BINARY) + " --headless " + arguments + " 2>/dev/null");
-}
+using e2e::ProcessRun;
 
 struct ScriptRun : ::testing::Test {
     engine::testing_support::ScratchFolder folder;
 
-    ProcessRun RunScript(const std::string& script) {
+    ProcessRun RunScript(const std::string& script, const std::string& options = "") {
         engine::testing_support::WriteText(folder / "script.txt", script);
-        return RunSkyline("--data-home " + (folder / "home").string() + " --script " +
-                          (folder / "script.txt").string());
+        return e2e::RunSkyline("--data-home " + (folder / "home").string() + " " + options + " --script " +
+                                   (folder / "script.txt").string(),
+                               folder / "log.txt");
     }
 };
 
@@ -34,14 +29,11 @@ TEST_F(ScriptRun, WaitsAndStatePrintOneJsonObjectPerCommand) {
                                      "{\"do\":\"wait\",\"seconds\":0.5}\n"
                                      "{\"do\":\"state\"}\n"
                                      "{\"do\":\"expect\",\"path\":\"frame\",\"equals\":30}\n");
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 3u);
-    std::vector<nlohmann::json> results;
-    for (const std::string& line : run.lines) {
-        nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
-        ASSERT_TRUE(parsed.is_object()) << line;
-        EXPECT_EQ(parsed["ok"], true) << line;
-        results.push_back(parsed);
+    EXPECT_EQ(run.exitCode, 0) << run.Trouble();
+    const std::vector<nlohmann::json> results = run.Results();
+    ASSERT_EQ(results.size(), 3u);
+    for (const nlohmann::json& result : results) {
+        EXPECT_EQ(result["ok"], true) << result.dump();
     }
     EXPECT_EQ(results[0]["line"], 2);
     EXPECT_EQ(results[0]["do"], "wait");
@@ -63,7 +55,27 @@ TEST_F(ScriptRun, ExitCodesTellARefusedCommandFromAnUnusableScript) {
     ASSERT_EQ(unusable.lines.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(unusable.lines[0])["line"], 2);
 
-    EXPECT_EQ(RunSkyline("--script " + (folder / "missing.txt").string()).exitCode, 2);
+    EXPECT_EQ(e2e::RunSkyline("--script " + (folder / "missing.txt").string(), folder / "log.txt").exitCode,
+              2);
+}
+
+TEST_F(ScriptRun, TheBootErrorScreensQuitButtonEndsTheRun) {
+    engine::testing_support::WriteText(folder / "data" / "Config" / "json" / "tbstage.json", "[{\"id\": 1,");
+    const ProcessRun run = RunScript("{\"do\":\"wait\",\"seconds\":0.7}\n"
+                                     "{\"do\":\"expect\",\"path\":\"errors\",\"equals\":1}\n"
+                                     "{\"do\":\"click\",\"field\":\"LoadSceneDirector._quitBtn\"}\n"
+                                     "{\"do\":\"wait\",\"seconds\":1}\n"
+                                     "{\"do\":\"state\"}\n",
+                                     "--data-dir " + (folder / "data").string());
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<nlohmann::json> results = run.Results();
+    ASSERT_EQ(results.size(), 5u) << run.Trouble();
+    EXPECT_EQ(results[0]["ok"], true);
+    EXPECT_EQ(results[1]["ok"], true) << "the broken table is logged once: " << results[1].dump();
+    EXPECT_EQ(results[2]["ok"], true) << results[2].dump();
+    EXPECT_EQ(results[3]["ok"], false);
+    EXPECT_EQ(results[3]["error"], "not run: the game quit (its window was closed, or it asked to quit)");
+    EXPECT_EQ(results[4]["ok"], false);
 }
 
 } // namespace

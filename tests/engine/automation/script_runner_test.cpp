@@ -190,6 +190,22 @@ TEST(ScriptRunner, KeyPressesWithItsModifiersForOneFrameThenLetsAllGo) {
     EXPECT_FALSE(seen[1].zHeld || seen[1].ctrl || seen[1].shift);
 }
 
+TEST(ScriptRunner, ClickRefusesAWidgetThatAPressThereWouldNotClick) {
+    RunnerScene s;
+    // A window's shade drawn over the button, and a toggle switched off for input.
+    ui_scene::MakeImage(s.canvas, "Shade", {300, 1000}, {400, 400});
+    s.toggle->SetInteractable(false);
+    auto result = s.Run(R"({"do":"click","field":"PanelUi._okBtn"}
+{"do":"click","field":"PanelUi._soundToggle"}
+)");
+    ASSERT_EQ(result.lines.size(), 2u);
+    EXPECT_EQ(result.lines[0]["error"], "PanelUi._okBtn ('Ok') is covered by 'Canvas/Shade'");
+    EXPECT_EQ(result.lines[1]["error"], "PanelUi._soundToggle ('Sound') is not interactable");
+    EXPECT_EQ(s.okClicks, 0);
+    EXPECT_FALSE(s.toggle->IsOn());
+    EXPECT_EQ(s.pointer->samples.size(), 1u); // refused before any input
+}
+
 TEST(ScriptRunner, DragPressesMovesEvenlyOverItsFramesThenReleases) {
     RunnerScene s;
     const std::size_t before = s.pointer->samples.size();
@@ -276,6 +292,7 @@ TEST(ScriptRunner, StateReportsSoundsSincetheLastStateAndErrorLinesSoFar) {
     GameObject* speaker = CreateGameObject("Speaker");
     auto* source = speaker->AddComponent<AudioSource>();
     source->SetClip(AudioClip::Create("Hit", 1, 8000, std::vector<int16_t>(800, 0)));
+    source->SetVolume(0.25f);
     s.world.StepFrames(2);
     source->Play();
     {
@@ -296,6 +313,7 @@ TEST(ScriptRunner, StateReportsSoundsSincetheLastStateAndErrorLinesSoFar) {
     ASSERT_EQ(state["sounds"].size(), 1u);
     EXPECT_EQ(state["sounds"][0]["name"], "Hit");
     EXPECT_NEAR(state["sounds"][0]["time"].get<double>(), 3.0 / 60, 1e-6); // started after frame 3
+    EXPECT_EQ(state["sounds"][0]["volume"], 0.25);
     EXPECT_EQ(state["errors"], 1);
     EXPECT_EQ(result.lines[2]["state"]["sounds"], Json::array());
 }
@@ -363,7 +381,7 @@ TEST(ScriptRunner, ShortTypeNamesDropNamespaces) {
     EXPECT_EQ(automation::ShortTypeName(*object->AddComponent<AudioSource>()), "AudioSource");
 }
 
-TEST(ScriptRunner, ARunStoppedByTheWindowEndsItsWaitAndRunsNothingMore) {
+TEST(ScriptRunner, ARunStoppedByTheGameQuittingEndsItsWaitAndRunsNothingMore) {
     HeadlessWorld world;
     ScriptRunner runner;
     std::istringstream in("{\"do\":\"wait\",\"seconds\":60}\n{\"do\":\"frames\",\"count\":1}\n");
@@ -374,7 +392,9 @@ TEST(ScriptRunner, ARunStoppedByTheWindowEndsItsWaitAndRunsNothingMore) {
                                       [&] { return world.GetRuntime().Clock().frameCount >= 5; }};
     EXPECT_EQ(runner.Run(automation::ReadScript(in), backend, out), 1);
     EXPECT_EQ(world.GetRuntime().Clock().frameCount, 5);
-    EXPECT_NE(out.str().find("stopped (the window was closed) after 5 of 3600 frames"), std::string::npos)
+    EXPECT_NE(
+        out.str().find("the game quit (its window was closed, or it asked to quit) after 5 of 3600 frames"),
+        std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("not run"), std::string::npos) << out.str();
 }

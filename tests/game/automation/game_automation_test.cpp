@@ -8,6 +8,7 @@
 #include "engine/ui/ui_scene.h"
 #include "game/audio/audio_mgr.h"
 #include "game/audio/audio_test_support.h"
+#include "game/board/build_flyer.h"
 #include "game/board/building.h"
 #include "game/board/game_director.h"
 #include "game/board/place_building_wrapper.h"
@@ -15,11 +16,15 @@
 #include "game/camera/object_click_mgr.h"
 #include "game/data/data_manager_world.h"
 #include "game/flow/game_mgr.h"
+#include "game/scenery/car_manager.h"
+#include "game/ui/base_ui.h"
+#include "game/ui/guide.h"
 #include "game/ui/window_base.h"
 #include "game/ui/window_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -88,13 +93,14 @@ struct GameAutomationTest : testing_support::DataManagerWorld {
     GameAutomationTest() { skyline::InstallGameAutomation(runner); }
     ~GameAutomationTest() override { skyline::GameMgr::objectPoolMgr.Clear(); }
 
-    // The play scene as a builder would make it, with the director's selection on a tap.
-    void EnterPlay() {
+    // The play scene as a builder would make it, with the director's selection on a tap; `more` adds
+    // the components a test looks at.
+    void EnterPlay(const std::function<void(engine::Scene&)>& more = {}) {
         WriteTable(Table);
         ASSERT_EQ(Boot()->TableState(), skyline::StageTableState::Loaded);
         templates.emplace();
         const Templates& t = *templates;
-        scenes.RegisterScene("Play", [this, &t](engine::Scene& s) {
+        scenes.RegisterScene("Play", [this, &t, more](engine::Scene& s) {
             s.CreateGameObject("GameMgr")->AddComponent<skyline::GameMgr>();
             engine::GameObject* eye = s.CreateGameObject("Camera");
             eye->GetTransform()->SetPosition({0, 9, -7});
@@ -117,6 +123,9 @@ struct GameAutomationTest : testing_support::DataManagerWorld {
             windows->_windowRoot = canvas->GetTransform();
             auto* audio = s.CreateGameObject("Audio")->AddComponent<skyline::AudioMgr>();
             audio->audioClips = {game_testing::MakeClip("Drag", 0.2)};
+            if (more) {
+                more(s);
+            }
         });
         scenes.LoadSceneNow("Play");
         skyline::GameMgr::objectPoolMgr.Clear();
@@ -172,6 +181,23 @@ TEST_F(GameAutomationTest, TapCellReachesThatCellsPieceThroughTheBoardCameraAndT
     }
 }
 
+TEST_F(GameAutomationTest, TapCellAimsAtAStripOfThePieceThatShowsAndNamesWhatHidesAWholeOne) {
+    EnterPlay();
+    // A slab just over the middle piece hides its top but for a strip along +x; the piece in front
+    // hides its front face.
+    engine::GameObject* slab = engine::CreateGameObject("Slab");
+    slab->GetTransform()->SetPosition({0, 1.05f, 0});
+    slab->AddComponent<engine::BoxCollider>(glm::vec3(-0.15f, 0, 0), glm::vec3(0.9f, 0.05f, 1.2f));
+    auto lines = Run("{\"do\":\"tap_cell\",\"row\":1,\"col\":1}\n"
+                     "{\"do\":\"expect\",\"path\":\"selected\",\"equals\":[1,1]}\n");
+    EXPECT_TRUE(lines.at(0)["ok"]) << lines[0].dump();
+    EXPECT_TRUE(lines.at(1)["ok"]) << lines[1].dump();
+
+    slab->GetComponent<engine::BoxCollider>()->SetSize({3, 0.05f, 3});
+    lines = Run(R"({"do":"tap_cell","row":1,"col":1})");
+    EXPECT_EQ(lines.at(0)["error"], "the piece in cell [1, 1] is hidden from the board camera by 'Slab'");
+}
+
 TEST_F(GameAutomationTest, PaletteTapsTheButtonOfThatHeightThroughTheUi) {
     EnterPlay();
     auto lines =
@@ -218,6 +244,42 @@ TEST_F(GameAutomationTest, StateReadsTheStageBoardWarningsWindowsSoundsAndPrefs)
     EXPECT_EQ(state["errors"], 0);
 }
 
+TEST_F(GameAutomationTest, StateFollowsTheGuideTheHudAndTheFinishedCity) {
+    engine::GameObject* hud = nullptr;
+    EnterPlay([&hud](engine::Scene& s) {
+        hud = s.CreateGameObject("HUD");
+        hud->AddComponent<skyline::BaseUI>();
+        s.CreateGameObject("Guide")->AddComponent<skyline::Guide>();
+        s.CreateGameObject("Cars")->AddComponent<skyline::CarManager>();
+        auto* flyers = s.CreateGameObject("Flyers")->AddComponent<skyline::BuildFlyer>();
+        for (const char* name : {"Balloon", "Plane"}) {
+            flyers->_flyers.emplace_back(s.CreateGameObject(name, flyers->GetTransform()));
+        }
+        flyers->_amount = 1;
+    });
+    Json state = State();
+    EXPECT_EQ(state["hud"], true);
+    EXPECT_EQ(state["guideStep"], 1); // a first play
+    EXPECT_EQ(state["flyers"], 0);
+    EXPECT_EQ(state["cars"], 0);
+
+    // The guide moves on with the player's own taps: height 3, then any piece.
+    auto lines =
+        Run("{\"do\":\"palette\",\"height\":3}\n{\"do\":\"expect\",\"path\":\"guideStep\",\"equals\":2}\n"
+            "{\"do\":\"tap_cell\",\"row\":0,\"col\":1}\n"
+            "{\"do\":\"expect\",\"path\":\"guideStep\",\"equals\":3}\n");
+    for (const Json& line : lines) {
+        EXPECT_TRUE(line["ok"]) << line.dump();
+    }
+
+    // The director hides the HUD by switching its object off: still reported, as hidden.
+    skyline::GameMgr::Instance()->OnCreateCityComplete.Invoke();
+    hud->SetActive(false);
+    state = State();
+    EXPECT_EQ(state["hud"], false);
+    EXPECT_EQ(state["flyers"], 1);
+}
+
 TEST_F(GameAutomationTest, CloseWindowTapsTheCloseButtonOfTheOpenWindow) {
     EnterPlay();
     windows->OpenWindow("HelpWindow");
@@ -229,10 +291,13 @@ TEST_F(GameAutomationTest, CloseWindowTapsTheCloseButtonOfTheOpenWindow) {
     EXPECT_EQ(lines.at(2)["error"], "window 'HelpWindow' is not open (open: none)");
 }
 
-TEST_F(GameAutomationTest, CellsOutsideTheBoardAndScenesWithoutOneAreRefused) {
+TEST_F(GameAutomationTest, CellsOutsideTheBoardHiddenPiecesAndScenesWithoutABoardAreRefused) {
     EnterPlay();
-    auto lines = Run(R"({"do":"tap_cell","row":3,"col":0})");
+    director->Slots().At(0, 0)->Building->GetGameObject()->SetActive(false);
+    auto lines =
+        Run("{\"do\":\"tap_cell\",\"row\":3,\"col\":0}\n{\"do\":\"tap_cell\",\"row\":0,\"col\":0}\n");
     EXPECT_EQ(lines.at(0)["error"], "cell [3, 0] is outside the 3 x 3 board (rows and columns 0 to 2)");
+    EXPECT_EQ(lines.at(1)["error"], "the piece in cell [0, 0] is not shown");
 
     scenes.RegisterScene("Empty", [](engine::Scene&) {});
     scenes.LoadSceneNow("Empty");
@@ -244,7 +309,9 @@ TEST_F(GameAutomationTest, CellsOutsideTheBoardAndScenesWithoutOneAreRefused) {
     // The data manager survives the change; the board's keys do not apply.
     const Json& state = lines.at(3)["state"];
     EXPECT_TRUE(state.contains("stage"));
-    for (const char* absent : {"board", "warnings", "selected", "windows", "palette"}) {
+    for (const char* absent :
+         {"board", "warnings", "selected", "selectedLevel", "slotLock", "cityBuilt", "windows", "hud",
+          "palette", "cars", "trees", "flyers", "guideStep", "lobby"}) {
         EXPECT_FALSE(state.contains(absent)) << absent;
     }
 }
