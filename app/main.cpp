@@ -1,15 +1,12 @@
 // Skyline: reads the command line, points the runtime's services at their folders and runs the game,
 // in a window or headless, starting in the boot scene.
 #include "app/app_options.h"
+#include "app/game_boot.h"
 #include "app/script_session.h"
-#include "app/test_stage.h"
-#include "content/game_content.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/input/screen.h"
 #include "engine/services/data_directory.h"
-#include "engine/services/player_prefs.h"
 #include "engine/services/user_data.h"
 
 #if SKYLINE_HAS_WINDOW
@@ -22,27 +19,9 @@
 
 namespace {
 
-// What both backends do before the first scene: the safe area, the game's content and scenes, and
-// saving progress on quit.
-void Boot(engine::Runtime& runtime, const skyline::AppOptions& options) {
-    if (options.safeArea) {
-        const auto& a = *options.safeArea;
-        engine::Screen::SetSafeArea({a.x, a.y, a.width, a.height});
-    }
-    skyline::content::BootSettings boot;
-    if (options.scene && *options.scene != skyline::content::BootScene) {
-        boot.nextScene = *options.scene;
-    }
-    skyline::content::RegisterGameContent(runtime, boot);
-    runtime.AddQuitHandler([] { engine::PlayerPrefs::Save(); });
-    if (options.stage) {
-        skyline::ApplyTestStage(runtime, *options.stage);
-    }
-}
-
 int RunHeadless(const skyline::AppOptions& options, skyline::ScriptSession* session) {
     engine::HeadlessWorld world;
-    Boot(world.GetRuntime(), options);
+    skyline::BootGame(world.GetRuntime(), options);
     auto& scenes = world.GetRuntime().Scenes();
     if (!scenes.SceneNames().empty()) {
         scenes.LoadSceneNow(scenes.SceneNames().front());
@@ -113,8 +92,8 @@ int main(int argc, char** argv) {
                      [&world] { return world.QuitRequested(); }});
             };
         }
-        return engine::window::RunWindowApp(window,
-                                            [&options](engine::Runtime& runtime) { Boot(runtime, options); });
+        return engine::window::RunWindowApp(
+            window, [&options](engine::Runtime& runtime) { skyline::BootGame(runtime, options); });
     }
 #else
     if (!options.headless) {

@@ -20,10 +20,10 @@ namespace {
 constexpr std::string_view kQuitText = "the game quit (its window was closed, or it asked to quit)";
 } // namespace
 
-Script ReadScript(std::istream& text) {
+Script ReadScript(std::istream& text, int firstLine) {
     Script script;
     std::string line;
-    for (int number = 1; std::getline(text, line); ++number) {
+    for (int number = firstLine; std::getline(text, line); ++number) {
         ScriptLine parsed = ParseScriptLine(line);
         if (parsed.kind == ScriptLine::Kind::NotAnObject) {
             script.unusable.push_back(

@@ -38,7 +38,8 @@ struct Script {
     std::vector<Unusable> unusable; // the lines that are not JSON objects
 };
 
-[[nodiscard]] Script ReadScript(std::istream& text);
+// Lines are numbered from `firstLine`: a caller that hands lines in one at a time keeps the count.
+[[nodiscard]] Script ReadScript(std::istream& text, int firstLine = 1);
 // Nothing, with `error` set, when the file cannot be read.
 [[nodiscard]] std::optional<Script> LoadScriptFile(const std::filesystem::path& path, std::string& error);
 
@@ -69,6 +70,8 @@ public:
 
     [[nodiscard]] StateReport& State() { return _state; }
     [[nodiscard]] ScreenPoints& Points() { return _points; }
+    // The fixed frame step, in seconds.
+    [[nodiscard]] float Step() const { return _step; }
 
     int Run(const Script& script, const ScriptBackend& backend, std::ostream& out);
 

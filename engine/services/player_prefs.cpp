@@ -21,6 +21,11 @@ OpenStore& Current() {
     return open;
 }
 
+std::function<void()>& SavedListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 } // namespace
 
 PreferenceStore& PlayerPrefs::Store() {
@@ -66,6 +71,16 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 PrefType PlayerPrefs::TypeOf(std::string_view key) { return Store().TypeOf(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::Save() {
+    if (!Store().Save()) {
+        return false;
+    }
+    if (SavedListener()) {
+        SavedListener()();
+    }
+    return true;
+}
+
+void PlayerPrefs::SetSavedListener(std::function<void()> listener) { SavedListener() = std::move(listener); }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/services/preference_store.h"
 
+#include <functional>
+
 namespace engine {
 
 class PlayerPrefs {
@@ -24,6 +26,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+    // Called after every save that reached the file: where the file must be carried further (the
+    // browser copies its folder into IndexedDB). One listener; an empty function removes it.
+    static void SetSavedListener(std::function<void()> listener);
 
     // Drops the entries in memory (unsaved changes are lost); the next call reads the store of the
     // current user data folder afresh. For the app after --data-home, and for tests.

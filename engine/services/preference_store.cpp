@@ -140,6 +140,16 @@ ReadResult ParseEntries(const std::string& text, Entries& entries) {
 
 // Moves `from` to `to` unless `to` exists; false with errno set otherwise.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(__EMSCRIPTEN__)
+    // A browser page's file system has neither the flag nor hard links; it is the page's own and
+    // has one thread, so nothing can take the name between the look and the move.
+    std::error_code ignored;
+    if (std::filesystem::exists(to, ignored)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
@@ -148,6 +158,7 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
     }
     // A file system without the flag: a hard link fails on an existing name just the same.
     return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+#endif
 }
 
 constexpr int MaxCorruptCopies = 1000;

@@ -140,17 +140,18 @@ Font::Face* Font::FaceFor(int pixelSize) {
     face->atlasSize = size;
     glGenTextures(1, &face->texture);
     glBindTexture(GL_TEXTURE_2D, face->texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    // The atlas is coverage only: stored as white with coverage for alpha, so the quad shader that
+    // draws sprites draws text too (WebGL has no texture swizzle to read a one-channel atlas so).
+    std::vector<uint8_t> rgba(pixels.size() * 4, 255);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        rgba[i * 4 + 3] = pixels[i];
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The atlas is coverage only: read it as white with coverage for alpha, so the quad shader
-    // that draws sprites draws text too.
-    GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     Face* raw = face.get();
     _faces.emplace(pixelSize, std::move(face));
     return raw;

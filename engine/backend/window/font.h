@@ -15,6 +15,8 @@
 
 namespace engine::window {
 
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 struct GlyphQuad {
     glm::vec2 min; // pixels; y up
     glm::vec2 max;

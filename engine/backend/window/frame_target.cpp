@@ -40,7 +40,7 @@ bool FrameTarget::Resize(glm::ivec2 size) {
     Release();
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    _samples = std::min(4, static_cast<int>(maxSamples));
+    _samples = std::min(_maxSamples, static_cast<int>(maxSamples));
 
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_colour);

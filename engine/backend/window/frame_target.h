@@ -1,4 +1,4 @@
-// The framebuffers a frame is drawn into: a multisampled one (4x where the driver offers it) and
+// The framebuffers a frame is drawn into: a multisampled one (up to 4x, where the driver offers it) and
 // the single-sampled copy it resolves to, which screenshots read and the window is given. Drawing
 // into our own buffers keeps screenshots identical between a real window and the offscreen driver.
 #pragma once
@@ -19,6 +19,9 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
+    // The most samples a pixel gets (4 unless set; 0 or 1 draws without multisampling). Applies
+    // from the next Resize that makes buffers.
+    void SetMaxSamples(int samples) { _maxSamples = samples; }
     // (Re)creates the buffers when the size changes; false when the driver refuses them.
     bool Resize(glm::ivec2 size);
     [[nodiscard]] glm::ivec2 Size() const { return _size; }
@@ -38,6 +41,7 @@ private:
 
     glm::ivec2 _size{0};
     int _samples = 0;
+    int _maxSamples = 4;
     GLuint _msFramebuffer = 0;
     GLuint _msColour = 0;
     GLuint _msDepth = 0;

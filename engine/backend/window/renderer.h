@@ -18,7 +18,6 @@
 #include "engine/backend/window/shader_sources.h"
 #include "engine/backend/window/shadow_map.h"
 #include "engine/backend/window/texture_cache.h"
-#include "engine/backend/window/window_settings.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +41,8 @@ public:
     // Needs a current GL context. False (with log lines) when the shaders or framebuffers fail;
     // a missing font only leaves text undrawn.
     bool Create(glm::ivec2 frameSize, const std::string& fontPath = kDefaultFontPath);
+    // Before Create: the most samples a pixel gets (4 unless set, 0 for none).
+    void SetMaxSamples(int samples) { _target.SetMaxSamples(samples); }
 
     void BeginFrame(glm::ivec2 size);
     void Draw(const FrameDrawList& frame);

@@ -1,6 +1,7 @@
 #include "engine/backend/window/sdl_input.h"
 
 #include "engine/input/input.h"
+#include "engine/input/pointer_events.h"
 
 #include <SDL_keyboard.h>
 #include <SDL_touch.h>
@@ -66,10 +67,10 @@ bool SdlInput::Queue(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const std::optional<KeyCode> key = RuntimeKey(event.key);
-        if (!key || (event.key.repeat != 0 && !Repeats(*key))) {
-            return true;
+        if (key && (event.key.repeat == 0 || Repeats(*key))) {
+            _queuedKeys.push_back({*key, event.type == SDL_KEYDOWN});
         }
-        break;
+        return true;
     }
     default:
         return false;
@@ -87,55 +88,52 @@ void SdlInput::ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize) {
     };
     auto fromTouch = [&](float x, float y) { return glm::vec2(x * pixels.x, (1.0f - y) * pixels.y); };
 
-    bool pressed[InputState::kButtons] = {};
-    std::vector<KeyCode> keysDown;
-    std::vector<SDL_FingerID> landed;
-    size_t applied = 0;
-    for (; applied < _queued.size(); ++applied) {
-        const SDL_Event& event = _queued[applied];
-        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
-            int button = RuntimeButton(event.button.button);
-            if (event.type == SDL_MOUSEBUTTONUP && pressed[button]) {
-                break; // released in the frame it went down: the rest waits for the next frame
-            }
-            InputState::SetPointerPosition(fromWindow(event.button.x, event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                pressed[button] = true;
-                InputState::PressButton(button);
-            } else {
-                InputState::ReleaseButton(button);
-            }
-        } else if (event.type == SDL_MOUSEMOTION) {
-            InputState::SetPointerPosition(fromWindow(event.motion.x, event.motion.y));
-        } else if (event.type == SDL_FINGERDOWN) {
-            landed.push_back(event.tfinger.fingerId);
-            InputState::FingerDown(static_cast<long>(event.tfinger.fingerId),
-                                   fromTouch(event.tfinger.x, event.tfinger.y));
-        } else if (event.type == SDL_FINGERMOTION) {
-            InputState::FingerMove(static_cast<long>(event.tfinger.fingerId),
-                                   fromTouch(event.tfinger.x, event.tfinger.y));
-        } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
-            const KeyCode key = *RuntimeKey(event.key);
-            const bool wentDown = std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
-            if (wentDown) {
-                break; // pressed again or let go in the frame it went down: next frame
-            }
-            if (event.type == SDL_KEYDOWN) {
-                keysDown.push_back(key);
-                InputState::PressKey(key);
-            } else {
-                InputState::ReleaseKey(key);
-            }
-        } else if (event.type == SDL_FINGERUP) {
-            if (std::find(landed.begin(), landed.end(), event.tfinger.fingerId) != landed.end()) {
-                break;
-            }
-            InputState::FingerMove(static_cast<long>(event.tfinger.fingerId),
-                                   fromTouch(event.tfinger.x, event.tfinger.y));
-            InputState::FingerUp(static_cast<long>(event.tfinger.fingerId));
+    std::vector<PointerEvent> events;
+    events.reserve(_queued.size());
+    for (const SDL_Event& event : _queued) {
+        PointerEvent pointer;
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            pointer.kind =
+                event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Press : PointerEvent::Kind::Release;
+            pointer.button = RuntimeButton(event.button.button);
+            pointer.position = fromWindow(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            pointer.position = fromWindow(event.motion.x, event.motion.y);
+            break;
+        default:
+            pointer.kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::FingerDown
+                           : event.type == SDL_FINGERUP ? PointerEvent::Kind::FingerUp
+                                                        : PointerEvent::Kind::FingerMove;
+            pointer.finger = static_cast<long>(event.tfinger.fingerId);
+            pointer.position = fromTouch(event.tfinger.x, event.tfinger.y);
+            break;
+        }
+        events.push_back(pointer);
+    }
+    const std::size_t applied = ApplyPointerFrame(events);
+    _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(applied));
+    ApplyKeys();
+}
+
+void SdlInput::ApplyKeys() {
+    std::vector<KeyCode> wentDown;
+    std::size_t applied = 0;
+    for (; applied < _queuedKeys.size(); ++applied) {
+        const KeyEvent& event = _queuedKeys[applied];
+        if (std::find(wentDown.begin(), wentDown.end(), event.key) != wentDown.end()) {
+            break; // pressed again or let go in the frame it went down: next frame
+        }
+        if (event.down) {
+            wentDown.push_back(event.key);
+            InputState::PressKey(event.key);
+        } else {
+            InputState::ReleaseKey(event.key);
         }
     }
-    _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(applied));
+    _queuedKeys.erase(_queuedKeys.begin(), _queuedKeys.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 } // namespace engine::window

@@ -6,6 +6,8 @@
 // something along (arrows, Backspace, Delete): a repeated Escape or Ctrl+Z would surprise.
 #pragma once
 
+#include "engine/input/key_code.h"
+
 #include <SDL_events.h>
 #include <glm/glm.hpp>
 
@@ -25,7 +27,14 @@ public:
     void ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize);
 
 private:
-    std::vector<SDL_Event> _queued;
+    struct KeyEvent {
+        KeyCode key;
+        bool down;
+    };
+    void ApplyKeys();
+
+    std::vector<SDL_Event> _queued; // pointer events
+    std::vector<KeyEvent> _queuedKeys;
 };
 
 } // namespace engine::window

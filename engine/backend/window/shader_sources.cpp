@@ -6,6 +6,15 @@ namespace engine::window::shaders {
 
 namespace {
 
+// Every program's first lines: the language version, and on OpenGL ES the precision that its
+// fragment shaders have no default for.
+#if SKYLINE_GLES
+#define SKYLINE_GLSL_HEADER                                                                                  \
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
+#else
+#define SKYLINE_GLSL_HEADER "#version 330 core\n"
+#endif
+
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -117,7 +126,7 @@ void main() {
 )";
 
 std::string WithDefines(const SurfaceShader& shader, const char* body) {
-    return std::string("#version 330 core\n#define TEXTURED ") + (shader.textured ? "1" : "0") +
+    return std::string(SKYLINE_GLSL_HEADER "#define TEXTURED ") + (shader.textured ? "1" : "0") +
            "\n#define LIT " + (shader.lit ? "1" : "0") + "\n#define SHADOWED " +
            (shader.lit && shader.shadowed ? "1" : "0") + "\n" + body;
 }
@@ -129,8 +138,7 @@ std::string SurfaceFragmentSource(const SurfaceShader& shader) {
     return WithDefines(shader, kSurfaceFragment);
 }
 
-const char* const kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
+const char* const kDepthVertex = SKYLINE_GLSL_HEADER R"(layout(location = 0) in vec3 a_position;
 layout(location = 3) in mat4 a_model;
 uniform mat4 u_lightViewProjection;
 void main() {
@@ -138,12 +146,10 @@ void main() {
 }
 )";
 
-const char* const kDepthFragment = R"(#version 330 core
-void main() {}
+const char* const kDepthFragment = SKYLINE_GLSL_HEADER R"(void main() {}
 )";
 
-const char* const kQuadVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
+const char* const kQuadVertex = SKYLINE_GLSL_HEADER R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
 uniform mat4 u_projection;
@@ -156,8 +162,7 @@ void main() {
 }
 )";
 
-const char* const kQuadFragment = R"(#version 330 core
-in vec2 v_uv;
+const char* const kQuadFragment = SKYLINE_GLSL_HEADER R"(in vec2 v_uv;
 in vec4 v_colour;
 uniform sampler2D u_texture;
 out vec4 o_colour;

@@ -1,13 +1,12 @@
 // How the window backend starts: the window, the debug overlay, the font.
 #pragma once
 
+#include "engine/backend/window/font.h"
 #include "engine/backend/window/gl_window.h"
 
 #include <string>
 
 namespace engine::window {
-
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct WindowSettings {
     WindowOptions window;

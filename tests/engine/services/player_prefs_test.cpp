@@ -76,6 +76,33 @@ TEST(PlayerPrefsTest, StoreLivesInTheUserDataFolderAndReloadRereadsIt) {
     PlayerPrefs::Reload();
 }
 
+TEST(PlayerPrefsTest, SavedListenerHearsOnlySavesThatReachedTheFile) {
+    const auto scratch = UserDataDirectory();
+    ScratchFolder folder;
+    int heard = 0;
+    PlayerPrefs::SetSavedListener([&heard] { ++heard; });
+
+    SetUserDataDirectory(folder.Path());
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("UnLockedStage", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(heard, 1);
+
+    // A file where the folder should be: the save fails and nothing is reported as stored.
+    SetUserDataDirectory(folder / "prefs.json" / "inside");
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(heard, 1);
+
+    PlayerPrefs::SetSavedListener({});
+    SetUserDataDirectory(folder.Path());
+    PlayerPrefs::Reload();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(heard, 1);
+    SetUserDataDirectory(scratch);
+    PlayerPrefs::Reload();
+}
+
 TEST(PlayerPrefsTest, OpeningTheStoreRemovesTemporaryFilesOfASaveThatDied) {
     const auto scratch = UserDataDirectory();
     ScratchFolder folder;
