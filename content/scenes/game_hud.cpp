@@ -20,7 +20,7 @@ using engine::Transform;
 GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, const RectPlace& place,
                      const std::string& text, Icon arrow) {
     engine::Image* bubble = MakePlate(scene, name, parent, place, palette::Accent, 44);
-    MakeLabel(scene, "Text", bubble->GetTransform(), RectPlace::Fill(20.0f), text, 54, palette::White);
+    MakeLabel(scene, "Text", bubble->GetTransform(), RectPlace::Fill(20.0f), text, 50, palette::White);
     MakeIcon(scene, "Arrow", bubble->GetTransform(),
              {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {90.0f, 90.0f}}, arrow,
              palette::Accent);
@@ -83,15 +83,15 @@ GameScreen BuildGameScreen(Scene& scene) {
     Transform* hints = MakeRect(scene, "GuideHints", top, RectPlace::Fill())->GetTransform();
     screen.guideHints[0] =
         MakeHint(scene, "PickHeightHint", hints,
-                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 400.0f}, {700.0f, 130.0f}},
+                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 400.0f}, {860.0f, 130.0f}},
                  "Pick the height 3 below", Icon::Right);
     screen.guideHints[1] =
         MakeHint(scene, "TapBoardHint", hints,
-                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 520.0f}, {700.0f, 130.0f}},
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 520.0f}, {860.0f, 130.0f}},
                  "Now tap a cell of the block", Icon::Right);
     screen.guideHints[2] =
         MakeHint(scene, "TurnViewHint", hints,
-                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 520.0f}, {760.0f, 130.0f}},
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 520.0f}, {860.0f, 130.0f}},
                  "Drag to turn the block around", Icon::Right);
     for (GameObject* hint : screen.guideHints) {
         // The arrows point down at what the hint is about.

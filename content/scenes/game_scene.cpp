@@ -115,8 +115,11 @@ void MakeSun(Scene& scene, const Theme& theme) {
         light->SetIntensity(0.45f);
         light->SetAmbient({0.22f, 0.22f, 0.40f}, {0.10f, 0.08f, 0.12f});
     } else {
+        // Toned down from a full sun and sky, which together burn the pale ground and the empty
+        // cells to white: a lit top face now shows about its own colour and the sides fall off.
         light->SetColor({1.0f, 0.95f, 0.85f});
-        light->SetAmbient({0.55f, 0.65f, 0.80f}, {0.35f, 0.30f, 0.25f});
+        light->SetIntensity(0.75f);
+        light->SetAmbient({0.42f, 0.47f, 0.56f}, {0.26f, 0.22f, 0.18f});
     }
     light->SetShadowStrength(0.65f);
 }

@@ -41,10 +41,12 @@ void BuildLobbyScene(Scene& scene) {
 
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    cameraObject->GetTransform()->SetPosition({0.0f, 7.5f, -10.5f});
-    cameraObject->GetTransform()->LookAt(glm::vec3(0.0f, 0.6f, 0.0f));
+    // Far enough back that a 5 x 5 city takes about two thirds of a portrait screen's width and
+    // stands clear of the texts under it; nearer, a miniature ran under the arrows and "Level N".
+    cameraObject->GetTransform()->SetPosition({0.0f, 11.5f, -16.0f});
+    cameraObject->GetTransform()->LookAt(glm::vec3(0.0f, 0.2f, 0.0f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(42.0f);
+    camera->SetFieldOfView(50.0f);
     camera->SetBackgroundColor(glm::vec4(look.sky, 1.0f));
 
     // The background rides with the camera as it slides along the row; made before the sun, so a

@@ -4,6 +4,7 @@
 #include "content/kit/model.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/billboard.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/text_mesh.h"
@@ -173,12 +174,14 @@ engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store, const Theme& the
     Model post("Post");
     const auto dark = SharedMaterial("board/signPlate", Hex("22304A"));
     const auto rim = SharedMaterial("board/signRim", Hex("F4EBDD"));
-    post.Cylinder(rim, {0, 0.12f, -kSignOffset + 0.06f}, 0.025f, 0.24f, 6);
+    post.Cylinder(rim, {0, 0.15f, -kSignOffset + 0.06f}, 0.025f, 0.3f, 6);
     post.Build(store, root->GetTransform());
 
-    // Leant back so the number reads from the default view and from straight above.
-    engine::GameObject* face = Child(store, root, "Face", {0, 0.28f, -kSignOffset});
-    face->GetTransform()->SetLocalEulerAngles({55.0f, 0.0f, 0.0f});
+    // Turned like the camera, so the number reads upright from every side, from the top view and
+    // however the board is turned; facing outwards, the far side's signs showed their backs.
+    engine::GameObject* face = Child(store, root, "Face", {0, 0.4f, -kSignOffset});
+    face->AddComponent<engine::Billboard>();
+    face->GetTransform()->SetLocalScale(glm::vec3(1.2f)); // the number stays large at phone size
     Model plate("Plate");
     plate.BevelBox(rim, {0, 0, 0.02f}, {0.62f, 0.62f, 0.04f}, 0.015f);
     plate.BuildInto(*face);

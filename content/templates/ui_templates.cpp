@@ -82,26 +82,26 @@ void MakeWorkedLine(Scene& store, Transform* card, float top) {
 }
 
 void MakeHelpWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 2040.0f}, "How to play");
+    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 2100.0f}, "How to play");
+    // The label wraps each paragraph to the card's width; a line break of its own wrapped again.
     auto line = [&](const std::string& name, float top, float height, const std::string& text) {
         MakeLabel(store, name, frame.card,
-                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-120.0f, height}}, text, 50,
+                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-120.0f, height}}, text, 46,
                   palette::Ink, engine::TextAnchor::UpperLeft);
     };
-    line("Goal", -190.0f, 200.0f,
-         "Build a block of N x N buildings, heights 1 to N.\nEvery row and every column holds each\nheight "
+    line("Goal", -180.0f, 250.0f,
+         "Build a block of N x N buildings, heights 1 to N. Every row and every column holds each height "
          "once.");
-    line("Signs", -410.0f, 200.0f,
-         "A sign says how many buildings you see from\nits side: a taller building hides the\nsmaller ones "
+    line("Signs", -440.0f, 250.0f,
+         "A sign says how many buildings you see from its side: a taller building hides the smaller ones "
          "behind it.");
-    MakeWorkedLine(store, frame.card, -640.0f);
-    line("Moves", -980.0f, 420.0f,
-         "Pick a height at the bottom, then tap a cell,\nor tap a cell first, then a height.\n"
-         "0 empties a cell; the eraser clears them all.\nDrag to turn the board; the square button\nlooks "
-         "from the top.");
-    line("Keys", -1400.0f, 380.0f,
-         "On a keyboard: 0 to N pick a height, the arrows\nmove the cursor, Enter or Space taps, Backspace\n"
-         "empties, T looks from the top, Ctrl+Z undoes,\nCtrl+Y redoes, Esc closes a window or quits.");
+    MakeWorkedLine(store, frame.card, -700.0f);
+    line("Moves", -1020.0f, 440.0f,
+         "Pick a height at the bottom, then tap a cell, or tap a cell first, then a height. 0 empties a "
+         "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
+    line("Keys", -1480.0f, 400.0f,
+         "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, Backspace "
+         "empties, T looks from the top, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
     engine::Button* close =
         MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;

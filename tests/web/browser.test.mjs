@@ -249,7 +249,7 @@ describe('the board on screen', () => {
     // Where the cell was tapped stands the block of height 3, orange.
     const tapped = results[4];
     const block = pixelAt(shot, Math.round(tapped.x), shot.height - Math.round(tapped.y));
-    assert.ok(block[0] > 150 && block[0] - block[2] > 60, `the placed block is ${block}`);
+    assert.ok(block[0] > 110 && block[0] - block[2] > 60, `the placed block is ${block}`);
 
     // The same frame from the native window (same renderer, OpenGL 3.3 on llvmpipe).
     const script = join(scratch, 'board.txt');
