@@ -82,7 +82,7 @@ void MakeWorkedLine(Scene& store, Transform* card, float top) {
 }
 
 void MakeHelpWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 2100.0f}, "How to play");
+    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 2020.0f}, "How to play");
     // The label wraps each paragraph to the card's width; a line break of its own wrapped again.
     auto line = [&](const std::string& name, float top, float height, const std::string& text) {
         MakeLabel(store, name, frame.card,
@@ -99,7 +99,7 @@ void MakeHelpWindow(Scene& store) {
     line("Moves", -1020.0f, 440.0f,
          "Pick a height at the bottom, then tap a cell, or tap a cell first, then a height. 0 empties a "
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
-    line("Keys", -1480.0f, 400.0f,
+    line("Keys", -1390.0f, 400.0f,
          "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, Backspace "
          "empties, T looks from the top, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
     engine::Button* close =
