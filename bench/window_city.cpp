@@ -1,7 +1,8 @@
 // Frame cost of a finished 5 x 5 city made of the content kit (its buildings, street ring, cars,
 // trees, decorations and flyers) against a frame that only clears, side by side in one run at the
 // phone-sized 540 x 1170. The draw calls follow the kinds of mesh, not the copies.
-// Run with SDL_VIDEODRIVER=offscreen where there is no display.
+// Run with SDL_VIDEODRIVER=offscreen where there is no display; SKYLINE_CITY_PNG=<file> also saves
+// the city frame, for looking at what a change to the renderer did to the picture.
 #include "content/city_kit.h"
 #include "content/kit/buildings.h"
 #include "content/register_resources.h"
@@ -9,6 +10,7 @@
 #include "content/themes/theme.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/backend/window/gl_window.h"
+#include "engine/backend/window/png_file.h"
 #include "engine/backend/window/renderer.h"
 #include "engine/backend/window/scene_draw.h"
 #include "engine/core/instantiate.h"
@@ -22,6 +24,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using namespace engine::window;
@@ -128,6 +131,11 @@ void BM_FinishedCityAgainstClearOnly(benchmark::State& state) {
         const auto c = Clock::now();
         clearSeconds += std::chrono::duration<double>(b - a).count();
         citySeconds += std::chrono::duration<double>(c - b).count();
+    }
+    if (const char* png = std::getenv("SKYLINE_CITY_PNG")) {
+        bench.Frame(bench.city);
+        const glm::ivec2 size = bench.renderer.FrameSize();
+        WritePng(png, size.x, size.y, bench.renderer.ReadPixels());
     }
     state.counters["clear_ms"] = clearSeconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["city_ms"] = citySeconds * 1000.0 / static_cast<double>(state.iterations());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -21,6 +22,26 @@ float Wrap360(float degrees) {
     }
     // fmod of a value a hair below 360 can round up to exactly 360
     return d >= 360.0f ? 0.0f : d;
+}
+
+// Most parents are holders that sit at their own parent's origin, unturned and unscaled, and a
+// moving object reads and writes its world placement through each of them every frame: the parts
+// of a placement that do nothing are skipped, which gives the same result.
+// The test compares bits: two integer compares instead of a float compare per component.
+bool IsUnturned(const glm::quat& q) {
+    static constexpr glm::quat Unturned(1.0f, 0.0f, 0.0f, 0.0f);
+    return std::memcmp(&q, &Unturned, sizeof q) == 0;
+}
+bool IsUnscaled(const glm::vec3& s) {
+    static constexpr glm::vec3 Unscaled(1.0f);
+    return std::memcmp(&s, &Unscaled, sizeof s) == 0;
+}
+
+// A rotation that is unit length to float precision (a fresh look rotation, say) is kept as it is;
+// normalizing it again would change it by less than a rounding step.
+glm::quat KeptUnit(glm::quat q) {
+    constexpr float UnitTolerance = 1e-6f; // of the squared length
+    return std::abs(glm::dot(q, q) - 1.0f) <= UnitTolerance ? q : glm::normalize(q);
 }
 
 } // namespace
@@ -52,12 +73,45 @@ glm::vec3 QuatToEuler(glm::quat q) {
     return {Wrap360(deg.x), Wrap360(deg.y), Wrap360(deg.z)};
 }
 
-glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
-    constexpr float TooShortSquared = 1e-12f; // lengths below 1e-6 give no direction
-    const float forwardSquared = glm::dot(forward, forward);
-    if (forwardSquared < TooShortSquared) {
-        return glm::quat(1, 0, 0, 0);
+namespace {
+
+constexpr float TooShortSquared = 1e-12f; // lengths below 1e-6 give no direction
+
+// The sign quat_cast gives: the component of largest magnitude (the first of equals) positive.
+glm::quat WithCastSign(glm::quat q) {
+    float largest = q.w;
+    for (float c : {q.x, q.y, q.z}) {
+        if (std::abs(c) > std::abs(largest)) {
+            largest = c;
+        }
     }
+    return largest < 0.0f ? -q : q;
+}
+
+// Looking along forward with the world's up is a yaw, then a pitch. Each half-angle pair
+// (cos, sin) is the normalized bisector of the axis and the direction, (1 + cos, sin) scaled,
+// so the quaternion comes from the direction with two square roots deep instead of building and
+// converting a matrix. This is every car's turn each frame. Forward must be well away from vertical.
+glm::quat WorldUpLookRotation(glm::vec3 forward, float horizontalSquared) {
+    const float horizontal = std::sqrt(horizontalSquared);
+    // Facing away from +z the yaw's bisector is taken from the -z side, where it stays exact.
+    const glm::vec2 yaw =
+        forward.z >= 0.0f ? glm::vec2(horizontal + forward.z, forward.x)
+                          : glm::vec2(std::abs(forward.x), std::copysign(horizontal - forward.z, forward.x));
+    const float yawLength = std::sqrt(2.0f * horizontal * (horizontal + std::abs(forward.z)));
+    if (forward.y == 0.0f) { // level, as traffic on the ground is
+        const float scale = 1.0f / yawLength;
+        return WithCastSign(glm::quat(scale * yaw.x, 0.0f, scale * yaw.y, 0.0f));
+    }
+    const float length = std::sqrt(horizontalSquared + forward.y * forward.y);
+    const glm::vec2 pitch(length + horizontal, -forward.y); // the pitch lies within +-90 degrees
+    const float scale = 1.0f / (yawLength * std::sqrt(2.0f * length * (length + horizontal)));
+    return WithCastSign(scale *
+                        glm::quat(yaw.x * pitch.x, yaw.x * pitch.y, yaw.y * pitch.x, -yaw.y * pitch.y));
+}
+
+// Any up, through the matrix of the rotation's axes.
+glm::quat AxesLookRotation(glm::vec3 forward, float forwardSquared, glm::vec3 up) {
     const glm::vec3 f = forward * glm::inversesqrt(forwardSquared);
     glm::vec3 right = glm::cross(up, f);
     if (glm::dot(right, right) < TooShortSquared) {
@@ -67,6 +121,21 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     right *= glm::inversesqrt(glm::dot(right, right));
     glm::vec3 u = glm::cross(f, right);
     return glm::normalize(glm::quat_cast(glm::mat3(right, u, f)));
+}
+
+} // namespace
+
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    constexpr float NearVerticalSquared = 1e-6f;
+    const float forwardSquared = glm::dot(forward, forward);
+    if (forwardSquared < TooShortSquared) {
+        return glm::quat(1, 0, 0, 0);
+    }
+    const float horizontalSquared = forward.x * forward.x + forward.z * forward.z;
+    if (up == glm::vec3(0, 1, 0) && horizontalSquared > NearVerticalSquared * forwardSquared) {
+        return WorldUpLookRotation(forward, horizontalSquared);
+    }
+    return AxesLookRotation(forward, forwardSquared, up);
 }
 
 Transform::Transform(const Transform& other)
@@ -209,12 +278,22 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(glm::vec3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
 
 glm::quat Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    glm::quat rotation = _localRotation;
+    for (const Transform* t = _parent; t; t = t->_parent) {
+        if (!IsUnturned(t->_localRotation)) {
+            rotation = t->_localRotation * rotation;
+        }
+    }
+    return rotation;
 }
 
-void Transform::SetRotation(glm::quat q) {
+void Transform::SetRotation(glm::quat q) { SetUnitRotation(KeptUnit(q)); }
+
+void Transform::SetUnitRotation(glm::quat rotation) {
+    const glm::quat parentRotation = _parent ? _parent->Rotation() : glm::quat(1, 0, 0, 0);
     // Rotations are kept unit length, so their inverse is their conjugate.
-    _localRotation = glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * q : q);
+    _localRotation =
+        IsUnturned(parentRotation) ? rotation : KeptUnit(glm::conjugate(parentRotation) * rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -228,14 +307,23 @@ glm::vec3 Transform::LossyScale() const {
 // building or inverting one per level, which is most of the cost of a moving object's frame.
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     for (const Transform* t = this; t; t = t->_parent) {
-        local = t->_localPosition + t->_localRotation * (t->_localScale * local);
+        if (!IsUnscaled(t->_localScale)) {
+            local *= t->_localScale;
+        }
+        if (!IsUnturned(t->_localRotation)) {
+            local = t->_localRotation * local;
+        }
+        local += t->_localPosition;
     }
     return local;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    return (glm::conjugate(_localRotation) * (inParent - _localPosition)) / _localScale;
+    glm::vec3 local = (_parent ? _parent->InverseTransformPoint(world) : world) - _localPosition;
+    if (!IsUnturned(_localRotation)) {
+        local = glm::conjugate(_localRotation) * local;
+    }
+    return IsUnscaled(_localScale) ? local : local / _localScale;
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return Rotation() * local; }
@@ -268,7 +356,11 @@ void Transform::ApplyTurn(glm::quat delta, Space relativeTo) {
 }
 
 void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
-    SetRotation(LookRotation(worldTarget - Position(), worldUp));
+    LookAlong(worldTarget - Position(), worldUp);
+}
+
+void Transform::LookAlong(glm::vec3 worldDirection, glm::vec3 worldUp) {
+    SetUnitRotation(LookRotation(worldDirection, worldUp));
 }
 
 void Transform::LookAt(const Transform& target, glm::vec3 worldUp) { LookAt(target.Position(), worldUp); }

@@ -73,6 +73,8 @@ public:
     // Turns +z towards the target, keeping +y as close to worldUp as it can.
     void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
     void LookAt(const Transform& target, glm::vec3 worldUp = {0, 1, 0});
+    // Turns +z along the direction, as LookAt does; a direction shorter than 1e-6 gives no turn.
+    void LookAlong(glm::vec3 worldDirection, glm::vec3 worldUp = {0, 1, 0});
 
 private:
     friend class GameObject;
@@ -83,6 +85,8 @@ private:
     void DetachFromParent();
     // Turns by delta about this transform's own axes (Self) or the world's.
     void ApplyTurn(glm::quat delta, Space relativeTo);
+    // SetRotation for a rotation known to be unit length, as a look rotation is.
+    void SetUnitRotation(glm::quat rotation);
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -34,14 +34,14 @@ void PathFollowing::Init(Path& route) {
 }
 
 glm::vec3 PathFollowing::Accelerate(glm::vec3 target) const {
-    return AccelerateFrom(GetTransform()->Position(), target);
+    const glm::vec3 toTarget = target - GetTransform()->Position();
+    return AccelerateTowards(toTarget, glm::length(toTarget));
 }
 
-glm::vec3 PathFollowing::AccelerateFrom(glm::vec3 position, glm::vec3 target) const {
-    glm::vec3 direction = target - position;
-    const float length = glm::length(direction);
-    direction = length > SteadyDirection ? direction / length : glm::vec3(0.0f);
-    return (direction * curSpeed - curVelocity) / mass;
+glm::vec3 PathFollowing::AccelerateTowards(glm::vec3 toTarget, float distance) const {
+    // One division for the step instead of one per component, and none by the mass.
+    const float step = distance > SteadyDirection ? curSpeed / distance : 0.0f;
+    return (toTarget * step - curVelocity) * (1.0f / mass);
 }
 
 void PathFollowing::Update() {
@@ -53,7 +53,9 @@ void PathFollowing::Update() {
     glm::vec3 position = transform->Position();
     curSpeed = speed * engine::Time::DeltaTime();
     targetPosition = route->GetPosition(curPathIndex);
-    if (glm::distance(position, targetPosition) < route->Radius) {
+    const glm::vec3 toTarget = targetPosition - position;
+    const float distance = glm::length(toTarget);
+    if (distance < route->Radius) {
         if (curPathIndex < pathLength - 1) {
             ++curPathIndex;
         } else if (isLooping) {
@@ -63,11 +65,11 @@ void PathFollowing::Update() {
         }
         // The target is not read again: this frame still steers towards the waypoint just reached.
     }
-    curVelocity += AccelerateFrom(position, targetPosition);
+    curVelocity += AccelerateTowards(toTarget, distance);
     position += curVelocity;
     transform->SetPosition(position);
     if (curVelocity != glm::vec3(0.0f)) { // standing still, the car keeps its last facing
-        transform->SetRotation(engine::LookRotation(curVelocity));
+        transform->LookAlong(curVelocity);
     }
 }
 

@@ -36,7 +36,8 @@ protected:
     void Update() override;
 
 private:
-    [[nodiscard]] glm::vec3 AccelerateFrom(glm::vec3 position, glm::vec3 target) const;
+    // The seek of Accelerate with the offset to the target and its length already known.
+    [[nodiscard]] glm::vec3 AccelerateTowards(glm::vec3 toTarget, float distance) const;
 
     bool _inited = false;
 };

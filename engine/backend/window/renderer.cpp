@@ -51,11 +51,10 @@ bool Renderer::Create(glm::ivec2 frameSize, const std::string& fontPath) {
             ok = false;
             continue;
         }
-        // What never changes: the texture units and the shadow map's texel size.
+        // What never changes: the texture units.
         program.Use();
         program.Set("u_texture", 0);
         if (shader.shadowed) {
-            program.Set("u_shadowTexel", glm::vec2(1.0f / static_cast<float>(ShadowMap::kSize)));
             program.Set("u_shadowMap", kShadowUnit);
         }
     }

@@ -29,7 +29,7 @@ out vec2 v_uv;
 #endif
 #if SHADOWED
 uniform mat4 u_lightViewProjection;
-out vec4 v_lightSpace;
+out vec3 v_lightSpace; // the light's projection is orthographic: w is 1
 #endif
 
 void main() {
@@ -45,7 +45,7 @@ void main() {
     v_uv = a_uv;
 #endif
 #if SHADOWED
-    v_lightSpace = u_lightViewProjection * world;
+    v_lightSpace = (u_lightViewProjection * world).xyz;
 #endif
     gl_Position = u_viewProjection * world;
 }
@@ -59,9 +59,8 @@ in vec2 v_uv;
 uniform sampler2D u_texture;
 #endif
 #if SHADOWED
-in vec4 v_lightSpace;
+in vec3 v_lightSpace;
 uniform sampler2DShadow u_shadowMap;
-uniform vec2 u_shadowTexel;
 uniform float u_shadowStrength;
 #endif
 
@@ -78,10 +77,11 @@ uniform vec3 u_cameraForward;
 out vec4 o_colour;
 
 #if SHADOWED
-// Share of the sun that reaches the fragment: four lookups half a texel apart, each a 2x2 blend of
-// comparisons, so shadow edges are soft over about three texels.
+// Share of the sun that reaches the fragment: one filtered lookup, a 2x2 blend of comparisons.
+// The map's texels are finer than the frame's pixels, so its edges are still soft on screen; each
+// further lookup cost a software renderer a sixth of the city's frame.
 float Sunlit(float facing) {
-    vec3 p = v_lightSpace.xyz / v_lightSpace.w * 0.5 + 0.5;
+    vec3 p = v_lightSpace * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) {
         return 1.0;
     }
@@ -90,11 +90,7 @@ float Sunlit(float facing) {
     // exactly where some caster was drawn. Surfaces at a grazing angle to the light need more bias
     // to keep from shadowing themselves.
     float depth = min(p.z, 1.0) - mix(0.004, 0.0008, clamp(facing, 0.0, 1.0));
-    vec2 h = 0.5 * u_shadowTexel;
-    return 0.25 * (texture(u_shadowMap, vec3(p.xy + vec2(-h.x, -h.y), depth)) +
-                   texture(u_shadowMap, vec3(p.xy + vec2(h.x, -h.y), depth)) +
-                   texture(u_shadowMap, vec3(p.xy + vec2(-h.x, h.y), depth)) +
-                   texture(u_shadowMap, vec3(p.xy + vec2(h.x, h.y), depth)));
+    return texture(u_shadowMap, vec3(p.xy, depth));
 }
 #endif
 
@@ -115,7 +111,9 @@ void main() {
     // flat black.
     float diffuse = clamp((facing + 0.2) / 1.2, 0.0, 1.0);
 #if SHADOWED
-    diffuse *= mix(1.0, Sunlit(facing), u_shadowStrength);
+    if (diffuse > 0.0) { // no lookup where the sun does not reach anyway
+        diffuse *= mix(1.0, Sunlit(facing), u_shadowStrength);
+    }
 #endif
     vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_lightColour * diffuse;
     o_colour = vec4(base.rgb * light + u_emission, base.a);

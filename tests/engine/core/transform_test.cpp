@@ -92,6 +92,48 @@ TEST_F(TransformWorld, LookAtAndRotateInWorldAndSelfSpace) {
     ExpectNear(pivot->Forward(), {0, -1, 0});
 }
 
+// Directions about the compass, up and down, and near the poles where the world's up no longer
+// gives a side.
+TEST(LookRotation, TurnsForwardAlongTheDirectionWithItsSideLevel) {
+    const glm::vec3 directions[] = {{0, 0, 1},          {0, 0, -1},     {-0.0f, 0, -1},  {1, 0, 0},
+                                    {-1, 0, 0},         {1e-4f, 0, -1}, {-1e-4f, 0, -1}, {3, 0, -4},
+                                    {-0.02f, 0, 0.01f}, {1, 2, -3},     {-2, -5, 1},     {0.001f, 1, 0},
+                                    {0, -1, 0.0004f}};
+    for (glm::vec3 direction : directions) {
+        SCOPED_TRACE(testing::Message() << direction.x << " " << direction.y << " " << direction.z);
+        const glm::quat q = LookRotation(direction);
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-6f);
+        ExpectNear(q * glm::vec3(0, 0, 1), glm::normalize(direction), 1e-5f);
+        const glm::vec3 side = q * glm::vec3(1, 0, 0);
+        if (glm::length(glm::vec2(direction.x, direction.z)) > 0.01f * glm::length(direction)) {
+            EXPECT_NEAR(side.y, 0.0f, 1e-5f) << "the side stays level";
+            EXPECT_GT((q * glm::vec3(0, 1, 0)).y, 0.0f) << "the top stays up";
+        }
+    }
+    EXPECT_EQ(LookRotation(glm::vec3(1e-7f, 0, 0)), glm::quat(1, 0, 0, 0)) << "too short to give a direction";
+    ExpectNear(LookRotation({0, 0, 1}, {1, 0, 0}) * glm::vec3(0, 1, 0), {1, 0, 0}); // another up
+}
+
+TEST_F(TransformWorld, WorldPlacementReadsBackThroughPlainAndTurnedParents) {
+    auto* holder = CreateGameObject("holder")->GetTransform(); // at the origin, unturned, unscaled
+    auto* turned = CreateGameObject("turned", holder)->GetTransform();
+    turned->SetLocalPosition({1, 2, 3});
+    turned->SetLocalEulerAngles({0, 90, 0});
+    turned->SetLocalScale({2, 2, 2});
+    for (Transform* parent : {holder, turned}) {
+        SCOPED_TRACE(parent->GetGameObject()->Name());
+        auto* car = CreateGameObject("car", parent)->GetTransform();
+        car->SetPosition({4, 0, -2});
+        ExpectNear(car->Position(), {4, 0, -2});
+        car->LookAlong({-1, 0, -1});
+        ExpectNear(car->Forward(), glm::normalize(glm::vec3(-1, 0, -1)));
+        car->SetRotation(EulerToQuat({0, 30, 0}) * 2.0f); // not unit length
+        ExpectNear(car->EulerAngles(), {0, 30, 0}, 1e-3f);
+        EXPECT_NEAR(glm::length(car->LocalRotation()), 1.0f, 1e-6f);
+    }
+    ExpectNear(turned->InverseTransformPoint({1, 2, 5}), {-1, 0, 0}); // +z of the world is -x of turned
+}
+
 TEST_F(TransformWorld, ParentingUnderItsOwnDescendantIsRefused) {
     auto* a = CreateGameObject("a")->GetTransform();
     auto* b = CreateGameObject("b", a)->GetTransform();
