@@ -126,14 +126,6 @@ std::optional<Json> SignsKey() {
     return sides;
 }
 
-// Null while no hint shows.
-std::optional<Json> HintKey() {
-    if (!Board()) {
-        return std::nullopt;
-    }
-    return Json(nullptr);
-}
-
 std::optional<Json> BestKey() {
     const GameDataManager* data = Find<GameDataManager>();
     Json best = Json::object();
@@ -300,7 +292,6 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("signs", SignsKey);
     state.Add("undo", UndoKey);
     state.Add("redo", RedoKey);
-    state.Add("hint", HintKey);
     state.Add("best", BestKey);
     state.Add("lobby", LobbyKey);
 }

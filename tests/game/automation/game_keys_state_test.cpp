@@ -70,7 +70,6 @@ TEST_F(DriverKeys, KeyCommandsPlayAndTheStateReadsCursorHistoryAndSigns) {
     EXPECT_EQ(state["cursor"], Json::parse("[0,1]"));
     EXPECT_EQ(state["undo"], 1);
     EXPECT_EQ(state["redo"], 1);
-    EXPECT_EQ(state["hint"], nullptr);
     EXPECT_EQ(state["best"], Json::object());
 
     skyline::RecordStageRun(0, {12.5f, 16});
