@@ -58,6 +58,14 @@ GameScreen BuildGameScreen(Scene& scene) {
         MakeIconButton(scene, "ClearButton", top,
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 330.0f}, {150.0f, 150.0f}},
                        Icon::Clear, palette::HudPlate);
+    screen.undoBtn =
+        MakeButton(scene, "UndoButton", top,
+                   {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {210.0f, 330.0f}, {150.0f, 150.0f}}, "Undo",
+                   palette::HudPlate, 40);
+    screen.redoBtn =
+        MakeButton(scene, "RedoButton", top,
+                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-210.0f, 330.0f}, {150.0f, 150.0f}}, "Redo",
+                   palette::HudPlate, 40);
     auto* baseUi = hud->AddComponent<BaseUI>();
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;
