@@ -199,6 +199,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
             o.debugOverlay = true;
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
+        } else if (flag == "--version") {
+            o.showVersion = true;
         } else if (flag == "--window") {
             read.Size(MaxWindowSide, o.windowWidth, o.windowHeight);
         } else if (flag == "--screenshot") {
@@ -241,6 +243,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
 
 std::string AppUsage() {
     return "usage: skyline [options]\n"
+           "  --version             print the version, then quit\n"
            "  --window WxH          window size in pixels (default 540x1170)\n"
            "  --fullscreen          fill the screen\n"
            "  --headless            no window, no GPU, no sound card\n"
@@ -256,5 +259,7 @@ std::string AppUsage() {
            "  --stage I             play stage I (from 0), whatever progress is stored\n"
            "  --scene NAME          after loading, go to Game (default), Lobby or stay in Boot\n";
 }
+
+std::string AppVersion() { return std::string("skyline ") + SKYLINE_VERSION; }
 
 } // namespace skyline

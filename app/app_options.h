@@ -20,6 +20,7 @@ struct SafeAreaOption {
 struct AppOptions {
     bool headless = false;
     bool showHelp = false;
+    bool showVersion = false;
     int windowWidth = 540; // a phone's 1080 x 2340 at half size
     int windowHeight = 1170;
     bool fullscreen = false;
@@ -47,5 +48,7 @@ struct ParsedOptions {
 
 [[nodiscard]] ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
 [[nodiscard]] std::string AppUsage();
+// "skyline 1.0.0": the program and the version it was built as.
+[[nodiscard]] std::string AppVersion();
 
 } // namespace skyline

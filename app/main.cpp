@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
         std::printf("%s", skyline::AppUsage().c_str());
         return 0;
     }
+    if (options.showVersion) {
+        std::printf("%s\n", skyline::AppVersion().c_str());
+        return 0;
+    }
     if (options.dataHome) {
         engine::SetUserDataDirectory(*options.dataHome);
     }
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
         window.settings.window.height = options.windowHeight;
         window.settings.window.fullscreen = options.fullscreen;
         window.settings.debugOverlay = options.debugOverlay;
+        window.settings.escapeQuits = false; // the game asks first (EscapeKey, QuitWindow)
         window.screenshot = options.screenshot;
         window.frames = options.frames;
         if (session) {

@@ -63,6 +63,14 @@ GameScreen BuildGameScreen(Scene& scene) {
         MakeIconToggle(scene, "NotesToggle", top,
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 500.0f}, {150.0f, 150.0f}},
                        Icon::Pencil, palette::HudPlate, palette::Accent);
+    screen.undoBtn =
+        MakeButton(scene, "UndoButton", top,
+                   {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {210.0f, 330.0f}, {150.0f, 150.0f}}, "Undo",
+                   palette::HudPlate, 40);
+    screen.redoBtn =
+        MakeButton(scene, "RedoButton", top,
+                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-210.0f, 330.0f}, {150.0f, 150.0f}}, "Redo",
+                   palette::HudPlate, 40);
     auto* baseUi = hud->AddComponent<BaseUI>();
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;

@@ -14,6 +14,7 @@
 #include "game/board/build_flyer.h"
 #include "game/board/build_object.h"
 #include "game/board/game_director.h"
+#include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/camera/object_click_mgr.h"
@@ -25,6 +26,7 @@
 #include "game/scenery/car_manager.h"
 #include "game/scenery/path.h"
 #include "game/scenery/tree_manager.h"
+#include "game/ui/escape_key.h"
 #include "game/ui/guide.h"
 #include "game/ui/window_manager.h"
 
@@ -283,7 +285,7 @@ void BuildGameScene(Scene& scene) {
     director->_slotWidth = 1.0f;
     director->_buildingTemplates = PieceTemplates();
     director->_buildEffect = effect;
-    director->_infoBoardTemplate = engine::Resources::Load<GameObject>(kInfoBoardTemplatePath);
+    director->_infoBoardTemplate = engine::Resources::Load<GameObject>(InfoBoardTemplatePath(theme));
     director->_baseUI = screen.hud;
     director->_stageText = screen.stageText;
     director->_clearBtn = screen.clearBtn;
@@ -293,6 +295,14 @@ void BuildGameScene(Scene& scene) {
     notes->_director = director;
     notes->_notesToggle = screen.notesToggle;
     director->_notesMode = notes;
+    director->_undoBtn = screen.undoBtn;
+    director->_redoBtn = screen.redoBtn;
+
+    auto* keys = managers->AddComponent<KeyboardPlay>();
+    keys->_director = director;
+    keys->_windowManager = managers->GetComponent<WindowManager>();
+    keys->_cursor = Copy(kKeyboardCursorPath, rig.board, {0.0f, 0.0f, 0.0f});
+    managers->AddComponent<EscapeKey>()->_windowManager = keys->_windowManager;
 }
 
 } // namespace skyline::content

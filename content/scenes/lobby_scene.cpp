@@ -11,7 +11,10 @@
 #include "engine/services/resources.h"
 #include "game/lobby/lobby.h"
 #include "game/lobby/lobby_bg_player.h"
+#include "game/lobby/lobby_keys.h"
 #include "game/lobby/stage_preview_item.h"
+#include "game/ui/escape_key.h"
+#include "game/ui/window_manager.h"
 
 namespace skyline::content {
 namespace {
@@ -75,6 +78,9 @@ void BuildLobbyScene(Scene& scene) {
     engine::Text* name = MakeLabel(
         scene, "ThemeText", panel,
         {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 620.0f}, {900.0f, 100.0f}}, "", 62, palette::Ink);
+    engine::Text* best = MakeLabel(
+        scene, "BestText", panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 540.0f}, {900.0f, 80.0f}},
+        "", 50, palette::Calm);
     engine::Button* last =
         MakeIconButton(scene, "LastButton", panel,
                        {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {150.0f, 190.0f}},
@@ -105,6 +111,15 @@ void BuildLobbyScene(Scene& scene) {
     lobby->_previewTemplate = engine::Resources::Load<GameObject>(kPreviewTemplatePath);
     lobby->_interval = PreviewSpacing;
     lobby->_camera = camera;
+    lobby->_bestText = best;
+
+    // Escape asks before it quits, here as in play.
+    auto* windows = controller->AddComponent<WindowManager>();
+    windows->_windowRoot = MakeRect(scene, "Windows", panel, RectPlace::Fill())->GetTransform();
+    controller->AddComponent<EscapeKey>()->_windowManager = windows;
+    auto* keys = controller->AddComponent<LobbyKeys>();
+    keys->_lobby = lobby;
+    keys->_windowManager = windows;
 }
 
 } // namespace skyline::content

@@ -99,6 +99,7 @@ void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
 } // namespace
 
 std::string PieceTemplatePath(int height) { return "Prefabs/Board/Building" + std::to_string(height); }
+std::string InfoBoardTemplatePath(const Theme& theme) { return "Prefabs/Board/InfoBoards/" + theme.token; }
 std::string FoundationTemplatePath(int boardSize) {
     return "Prefabs/Board/Foundation/" + std::to_string(boardSize);
 }
@@ -199,7 +200,9 @@ engine::GameObject* MakeSlotTemplate(engine::Scene& store) {
     return root;
 }
 
-engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store) {
+// The sign's inner plate is its own renderer, so a lit sign can swap its material alone; the mark
+// in the plate's upper corner repeats the light as a tick or a cross for colour-blind players.
+engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store, const Theme& theme) {
     engine::GameObject* root = store.CreateGameObject("InfoBoard");
     auto* sign = root->AddComponent<InfoBoard>();
     Model post("Post");
@@ -215,15 +218,37 @@ engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store) {
     face->GetTransform()->SetLocalScale(glm::vec3(1.2f)); // the number stays large at phone size
     Model plate("Plate");
     plate.BevelBox(rim, {0, 0, 0.02f}, {0.62f, 0.62f, 0.04f}, 0.015f);
-    plate.BevelBox(dark, {0, 0, -0.002f}, {0.54f, 0.54f, 0.02f}, 0.01f);
     plate.BuildInto(*face);
+    engine::GameObject* inner = Child(store, face, "Light", {0, 0, -0.002f});
+    sign->_plate = inner->AddComponent<engine::MeshRenderer>(
+        SharedMesh("board/signLight",
+                   [] {
+                       return engine::meshes::BevelledBox({0.54f, 0.54f, 0.02f}, 0.01f);
+                   }),
+        dark);
+    sign->_metMaterial = SharedMaterial("board/signMet/" + theme.token, theme.signMet);
+    sign->_brokenMaterial = SharedMaterial("board/signBroken/" + theme.token, theme.signBroken);
+
     engine::GameObject* number = Child(store, face, "Number", {0, 0.0f, -0.02f});
     auto* text = number->AddComponent<engine::TextMesh>();
     text->SetCharacterSize(0.62f);
     text->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
     text->SetText("0");
     sign->_text = text;
+    engine::GameObject* mark = Child(store, face, "Mark", {0.19f, 0.19f, -0.02f});
+    sign->_mark = mark->AddComponent<engine::TextMesh>();
+    sign->_mark->SetCharacterSize(0.24f);
+    sign->_mark->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
     return root;
+}
+
+engine::GameObject* MakeKeyboardCursor(engine::Scene& store) {
+    Model arrow("KeyboardCursor");
+    const auto cyan =
+        SharedMaterial("board/cursor", Look{.colour = Hex("3CD6FF"), .emission = Hex("00405A")});
+    arrow.Cone(cyan, {0, 0.15f, 0}, 0.3f, -0.3f, 4);
+    arrow.Box(cyan, {0, 0.42f, 0}, {0.16f, 0.26f, 0.16f});
+    return arrow.Build(store);
 }
 
 engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize) {
@@ -241,7 +266,11 @@ void RegisterBoardTemplates(engine::Scene& store) {
         engine::Resources::Register(PieceTemplatePath(h), *MakePieceTemplate(store, h));
     }
     engine::Resources::Register(kSlotTemplatePath, *MakeSlotTemplate(store));
-    engine::Resources::Register(kInfoBoardTemplatePath, *MakeInfoBoardTemplate(store));
+    engine::Resources::Register(kInfoBoardTemplatePath, *MakeInfoBoardTemplate(store, Themes().front()));
+    for (const Theme& theme : Themes()) {
+        engine::Resources::Register(InfoBoardTemplatePath(theme), *MakeInfoBoardTemplate(store, theme));
+    }
+    engine::Resources::Register(kKeyboardCursorPath, *MakeKeyboardCursor(store));
     for (int n = 1; n <= 5; ++n) {
         engine::Resources::Register(FoundationTemplatePath(n), *MakeFoundationTemplate(store, n));
     }

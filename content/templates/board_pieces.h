@@ -1,5 +1,6 @@
 // The play board's templates: the six pool pieces (the empty piece and blocks 1..5, each with its
-// selection arrow and warning model), the slot, the clue sign and a foundation per board size, and
+// selection arrow and warning model), the slot, the clue sign of each theme, the keyboard cursor and
+// a foundation per board size, and
 // the layout setting of each size that the data manager hands to the director.
 #pragma once
 
@@ -18,7 +19,11 @@ namespace skyline::content {
 // Resource paths of the board's templates.
 [[nodiscard]] std::string PieceTemplatePath(int height); // "Prefabs/Board/Building{h}"
 inline constexpr const char* kSlotTemplatePath = "Prefabs/Board/Slot";
-inline constexpr const char* kInfoBoardTemplatePath = "Prefabs/Board/InfoBoard";
+inline constexpr const char* kInfoBoardTemplatePath = "Prefabs/Board/InfoBoard"; // the first theme's
+// The clue sign lit in that theme's "met" and "broken" colours: "Prefabs/Board/InfoBoards/{token}".
+[[nodiscard]] std::string InfoBoardTemplatePath(const Theme& theme);
+// The keyboard cursor: an arrow like the selection arrow, in another colour.
+inline constexpr const char* kKeyboardCursorPath = "Prefabs/Board/KeyboardCursor";
 [[nodiscard]] std::string FoundationTemplatePath(int boardSize); // "Prefabs/Board/Foundation/{N}"
 
 // The play camera's placement the fields of view are worked out for: it looks at the board root

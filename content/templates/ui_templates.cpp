@@ -7,6 +7,7 @@
 #include "game/board/notes_auto_clear_switch.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/ui/common_win_settle_window.h"
+#include "game/ui/quit_window.h"
 #include "game/ui/setting_window.h"
 #include "game/ui/window_base.h"
 #include "game/ui/window_name.h"
@@ -82,7 +83,7 @@ void MakeWorkedLine(Scene& store, Transform* card, float top) {
 }
 
 void MakeHelpWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 1720.0f}, "How to play");
+    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 2020.0f}, "How to play");
     // The label wraps each paragraph to the card's width; a line break of its own wrapped again.
     auto line = [&](const std::string& name, float top, float height, const std::string& text) {
         MakeLabel(store, name, frame.card,
@@ -99,6 +100,9 @@ void MakeHelpWindow(Scene& store) {
     line("Moves", -1020.0f, 440.0f,
          "Pick a height at the bottom, then tap a cell, or tap a cell first, then a height. 0 empties a "
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
+    line("Keys", -1390.0f, 400.0f,
+         "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, Backspace "
+         "empties, T looks from the top, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
     engine::Button* close =
         MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;
@@ -162,7 +166,7 @@ std::vector<engine::Ref<engine::Animation>> MakeStars(Scene& store, Transform* c
 
 void MakeSettleWindow(Scene& store, std::string_view name, const std::string& title,
                       const std::string& message, const std::string& button, glm::vec4 buttonColour) {
-    WindowFrame frame = MakeFrame(store, name, {900.0f, 1000.0f}, title);
+    WindowFrame frame = MakeFrame(store, name, {900.0f, 1160.0f}, title);
     auto stars = MakeStars(store, frame.card, {1.0f, 0.80f, 0.22f, 1.0f});
     MakeLabel(store, "Message", frame.card,
               {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -540.0f}, {-120.0f, 160.0f}}, message, 52,
@@ -172,6 +176,30 @@ void MakeSettleWindow(Scene& store, std::string_view name, const std::string& ti
     auto* window = frame.root->AddComponent<CommonWinSettleWindow>();
     window->_closeBtn = next;
     window->_starAnims = std::move(stars);
+    // The run and the best; a window that has no run to show leaves it empty.
+    window->_runText =
+        MakeLabel(store, "Run", frame.card,
+                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -720.0f}, {-120.0f, 150.0f}}, "", 48,
+                  palette::Calm);
+    RegisterWindow(*frame.root);
+}
+
+void MakeQuitWindow(Scene& store) {
+    WindowFrame frame = MakeFrame(store, WindowName::QuitWindow, {900.0f, 640.0f}, "Quit Skyline?");
+    MakeLabel(store, "Message", frame.card,
+              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {-120.0f, 120.0f}},
+              "Your cities and progress are saved.", 50, palette::Ink);
+    engine::Button* quit =
+        MakeButton(store, "Quit", frame.card,
+                   {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {-200.0f, 60.0f}, {360.0f, 150.0f}}, "Quit",
+                   palette::Calm, 64);
+    engine::Button* stay =
+        MakeButton(store, "Stay", frame.card,
+                   {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {200.0f, 60.0f}, {360.0f, 150.0f}}, "Play on",
+                   palette::Accent, 64);
+    auto* window = frame.root->AddComponent<QuitWindow>();
+    window->_closeBtn = stay;
+    window->_quitBtn = quit;
     RegisterWindow(*frame.root);
 }
 
@@ -213,6 +241,7 @@ void RegisterUiTemplates() {
                      "Your city stands. On to the next block!", "Next", palette::Accent);
     MakeSettleWindow(store, WindowName::FailSettleWindow, "Not quite",
                      "Some signs disagree. Have another go.", "Replay", palette::Calm);
+    MakeQuitWindow(store);
 }
 
 } // namespace skyline::content

@@ -67,6 +67,15 @@ public:
         return value.get<std::string>();
     }
 
+    bool Flag(const std::string& key) {
+        const Json* value = Optional(key);
+        if (value && !value->is_boolean()) {
+            Refuse("'" + key + "' must be true or false, got " + value->dump());
+            return false;
+        }
+        return value && value->get<bool>();
+    }
+
     void RefuseUnknown() {
         for (const auto& [key, value] : _object.items()) {
             if (key != "do" && !_known.contains(key)) {
@@ -158,6 +167,21 @@ ScriptCommand ReadDrag(Fields& f) {
     return drag;
 }
 
+ScriptCommand ReadKey(Fields& f) {
+    KeyCommand command;
+    const std::string name = f.Text("key");
+    if (const std::optional<engine::KeyCode> key = engine::KeyFromName(name)) {
+        command.key = *key;
+    } else if (!name.empty()) {
+        f.Refuse("'key' must be an SDL key name such as \"3\", \"Up\", \"Return\", \"Backspace\", \"T\" or "
+                 "\"Escape\", got \"" +
+                 name + "\"");
+    }
+    command.ctrl = f.Flag("ctrl");
+    command.shift = f.Flag("shift");
+    return command;
+}
+
 ScriptCommand ReadState(Fields&) { return StateCommand{}; }
 
 ScriptCommand ReadExpect(Fields& f) {
@@ -188,6 +212,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"click", ReadClick},
         {"close_window", ReadCloseWindow},
         {"drag", ReadDrag},
+        {"key", ReadKey},
         {"state", ReadState},
         {"expect", ReadExpect},
         {"screenshot", ReadScreenshot},

@@ -3,6 +3,8 @@
 // its text, so it can be tested (and fuzzed) without a runtime.
 #pragma once
 
+#include "engine/input/key_code.h"
+
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
@@ -52,6 +54,12 @@ struct DragCommand {
     int frames = 1;
     std::optional<glm::vec2> from; // the screen's centre when not given
 };
+// Pressed in one frame with its modifiers, let go in the next.
+struct KeyCommand {
+    engine::KeyCode key = engine::KeyCode::Space;
+    bool ctrl = false;
+    bool shift = false;
+};
 struct StateCommand {};
 struct ExpectCommand {
     std::string path;
@@ -63,8 +71,8 @@ struct ScreenshotCommand {
 };
 
 using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, TapCellCommand, PaletteCommand,
-                                   NoteCommand, ClickCommand, CloseWindowCommand, DragCommand, StateCommand,
-                                   ExpectCommand, ScreenshotCommand>;
+                                   NoteCommand, ClickCommand, CloseWindowCommand, DragCommand, KeyCommand,
+                                   StateCommand, ExpectCommand, ScreenshotCommand>;
 
 struct ScriptLine {
     enum class Kind {

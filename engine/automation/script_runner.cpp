@@ -191,6 +191,29 @@ ScriptRunner::Outcome ScriptRunner::Note(const NoteCommand& note) {
     return outcome;
 }
 
+ScriptRunner::Outcome ScriptRunner::PressKey(const KeyCommand& command) {
+    std::vector<KeyCode> held;
+    if (command.ctrl) {
+        held.push_back(KeyCode::LeftControl);
+    }
+    if (command.shift) {
+        held.push_back(KeyCode::LeftShift);
+    }
+    held.push_back(command.key);
+    // The modifiers go down first and up last, as fingers press them.
+    for (KeyCode key : held) {
+        _backend->pointer->KeyDown(key);
+    }
+    _backend->step(_step);
+    for (auto key = held.rbegin(); key != held.rend(); ++key) {
+        _backend->pointer->KeyUp(*key);
+    }
+    _backend->step(_step);
+    Outcome outcome;
+    outcome.extra["key"] = std::string(KeyName(command.key));
+    return outcome;
+}
+
 ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
     if (const auto* wait = std::get_if<WaitCommand>(&command)) {
         // Whole frames, at least one; a hair of tolerance so 1.5 s at 1/60 s is 90 frames, not 91.
@@ -245,6 +268,9 @@ ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
         outcome.extra["x"] = from.x;
         outcome.extra["y"] = from.y;
         return outcome;
+    }
+    if (const auto* key = std::get_if<KeyCommand>(&command)) {
+        return PressKey(*key);
     }
     if (std::holds_alternative<StateCommand>(command)) {
         Outcome outcome;

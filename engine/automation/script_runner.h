@@ -1,6 +1,6 @@
 // The automation driver's runner: plays a script of input and inspection commands against a
 // backend's frame loop and prints one JSON object per command. It knows nothing of the game: input
-// goes in as pointer state for the next frame, exactly as a backend feeds a player's, and frames
+// goes in as pointer and key state for the next frame, exactly as a backend feeds a player's, and frames
 // are stepped with a fixed delta; what a tap on a board cell or a palette height means, and the
 // game's part of the state, are registered by the game (ScreenPoints, State()).
 //
@@ -43,9 +43,9 @@ struct Script {
 // Nothing, with `error` set, when the file cannot be read.
 [[nodiscard]] std::optional<Script> LoadScriptFile(const std::filesystem::path& path, std::string& error);
 
-// What the runner drives: a backend's pointer and frames.
+// What the runner drives: a backend's pointer, keys and frames.
 struct ScriptBackend {
-    PointerQueue* pointer = nullptr;
+    PointerQueue* pointer = nullptr; // pointer and keys
     std::function<void(float deltaTime)> step;
     // Writes the last frame shown as a PNG; empty where there is nothing shown (headless).
     std::function<bool(const std::filesystem::path&)> screenshot;
@@ -89,6 +89,7 @@ private:
     Outcome Do(const ScriptCommand& command);
     Outcome Tap(const TapTarget& target);
     Outcome Note(const NoteCommand& note);
+    Outcome PressKey(const KeyCommand& command);
     Outcome StepFrames(long frames);
     [[nodiscard]] bool Stopped() const;
     [[nodiscard]] nlohmann::ordered_json CurrentState() const;

@@ -21,6 +21,7 @@ struct PointerState {
     glm::vec2 position{0.0f};
     glm::vec2 frameStart{0.0f};        // where this frame's movement is measured from
     std::optional<long> primaryFinger; // the finger that is button 0 while it is down
+    std::array<ButtonState, static_cast<std::size_t>(KeyCode::Count)> keys{};
 };
 
 PointerState& State() {
@@ -38,6 +39,11 @@ bool ValidButton(int button) {
                    std::to_string(InputState::kButtons - 1) + "); it reads as not pressed");
     }
     return false;
+}
+
+ButtonState* Key(KeyCode key) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < State().keys.size() ? &State().keys[index] : nullptr;
 }
 
 } // namespace
@@ -64,10 +70,19 @@ float Input::GetAxis(std::string_view name) {
     return 0.0f;
 }
 
+bool Input::GetKeyDown(KeyCode key) { return Key(key) && Key(key)->down; }
+bool Input::GetKeyUp(KeyCode key) { return Key(key) && Key(key)->up; }
+bool Input::GetKey(KeyCode key) { return Key(key) && Key(key)->held; }
+bool Input::ControlHeld() { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
+bool Input::ShiftHeld() { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
+
 void InputState::BeginFrame() {
     PointerState& s = State();
     for (auto& b : s.buttons) {
         b.down = b.up = false;
+    }
+    for (auto& k : s.keys) {
+        k.down = k.up = false;
     }
     s.frameStart = s.position;
 }
@@ -117,6 +132,19 @@ void InputState::FingerUp(long fingerId) {
     if (s.primaryFinger == fingerId) {
         s.primaryFinger.reset();
         ReleaseButton(0);
+    }
+}
+
+void InputState::PressKey(KeyCode key) {
+    if (ButtonState* k = Key(key)) {
+        k->down = k->held = true;
+    }
+}
+
+void InputState::ReleaseKey(KeyCode key) {
+    if (ButtonState* k = Key(key)) {
+        k->up = k->held;
+        k->held = false;
     }
 }
 

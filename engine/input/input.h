@@ -1,7 +1,9 @@
-// Pointer input as game code reads it. Positions are pixels from the bottom-left corner, y up.
-// The backend writes the state once per frame, before the frame runs (frame step 1), through
+// Pointer and keyboard input as game code reads it. Positions are pixels from the bottom-left corner,
+// y up. The backend writes the state once per frame, before the frame runs (frame step 1), through
 // InputState; game code only reads it through Input.
 #pragma once
+
+#include "engine/input/key_code.h"
 
 #include <glm/glm.hpp>
 
@@ -20,6 +22,15 @@ public:
     // "Mouse X" and "Mouse Y": the pointer's movement in the last frame in pixels times 0.1 (y up).
     // Any other name reads 0, with one warning line per name.
     [[nodiscard]] static float GetAxis(std::string_view name);
+
+    // Went down during this frame (again while the platform repeats a held key) / went up during
+    // this frame / is held now.
+    [[nodiscard]] static bool GetKeyDown(KeyCode key);
+    [[nodiscard]] static bool GetKeyUp(KeyCode key);
+    [[nodiscard]] static bool GetKey(KeyCode key);
+    // Either Ctrl / either Shift key is held.
+    [[nodiscard]] static bool ControlHeld();
+    [[nodiscard]] static bool ShiftHeld();
 };
 
 // The writable side of Input, for backends and test worlds.
@@ -46,7 +57,10 @@ public:
     static void FingerMove(long fingerId, glm::vec2 position);
     static void FingerUp(long fingerId);
 
-    // Back to no button held, no finger down, pointer at the origin (a new runtime).
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
+
+    // Back to no button or key held, no finger down, pointer at the origin (a new runtime).
     static void Reset();
 };
 

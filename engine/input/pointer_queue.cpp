@@ -15,6 +15,10 @@ void PointerQueue::Land(glm::vec2 position, int button) { _queued.emplace_back(P
 
 void PointerQueue::Up(int button) { _queued.emplace_back(Release{button}); }
 
+void PointerQueue::KeyDown(KeyCode key) { _queued.emplace_back(KeyPress{key}); }
+
+void PointerQueue::KeyUp(KeyCode key) { _queued.emplace_back(KeyRelease{key}); }
+
 void PointerQueue::Apply() {
     for (const auto& event : _queued) {
         if (const auto* move = std::get_if<MoveTo>(&event)) {
@@ -25,6 +29,10 @@ void PointerQueue::Apply() {
             InputState::PressAt(landing->position, landing->button);
         } else if (const auto* release = std::get_if<Release>(&event)) {
             InputState::ReleaseButton(release->button);
+        } else if (const auto* key = std::get_if<KeyPress>(&event)) {
+            InputState::PressKey(key->key);
+        } else if (const auto* keyUp = std::get_if<KeyRelease>(&event)) {
+            InputState::ReleaseKey(keyUp->key);
         }
     }
     _queued.clear();

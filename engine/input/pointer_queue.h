@@ -1,7 +1,9 @@
-// Pointer input that code hands a backend for its next frame: a headless world's whole input, or a
-// script's taps in a window. The backend applies it right after its own polling (frame step 1), so
-// the frame loop, the UI dispatch and ray casts see it exactly as they see a player's pointer.
+// Pointer and key input that code hands a backend for its next frame: a headless world's whole
+// input, or a script's taps and keys in a window. The backend applies it right after its own polling (frame
+// step 1), so the frame loop, the UI dispatch and ray casts see it exactly as they see a player's pointer.
 #pragma once
+
+#include "engine/input/key_code.h"
 
 #include <glm/glm.hpp>
 
@@ -18,6 +20,8 @@ public:
     // Presses there as a finger lands: the jump from the last position is no movement.
     void Land(glm::vec2 position, int button = 0);
     void Up(int button = 0);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
 
     // Into the runtime's pointer state, in the order given; the queue is empty afterwards.
     void Apply();
@@ -36,7 +40,13 @@ private:
     struct Release {
         int button;
     };
-    std::vector<std::variant<MoveTo, Press, PressAt, Release>> _queued;
+    struct KeyPress {
+        KeyCode key;
+    };
+    struct KeyRelease {
+        KeyCode key;
+    };
+    std::vector<std::variant<MoveTo, Press, PressAt, Release, KeyPress, KeyRelease>> _queued;
 };
 
 } // namespace engine

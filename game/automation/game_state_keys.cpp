@@ -5,8 +5,11 @@
 #include "game/audio/prefs_key.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
+#include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
+#include "game/board/sign_light.h"
+#include "game/data/best_times.h"
 #include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
@@ -17,6 +20,7 @@
 #include "game/ui/guide.h"
 #include "game/ui/window_base.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace skyline {
@@ -102,6 +106,49 @@ std::optional<Json> SelectedKey() {
     return Json(nullptr);
 }
 
+std::optional<Json> CursorKey() {
+    if (!Board()) {
+        return std::nullopt;
+    }
+    const KeyboardPlay* keys = Find<KeyboardPlay>();
+    const auto cell = keys ? keys->Cursor() : std::nullopt;
+    return cell ? Json{cell->Row, cell->Column} : Json(nullptr);
+}
+
+// Per side, East, South, West, North (the order of DirectionType), one entry per line.
+std::optional<Json> SignsKey() {
+    const GameDirector* director = Find<GameDirector>();
+    const SlotGrid* board = Board();
+    if (!director || !board) {
+        return std::nullopt;
+    }
+    const auto n = static_cast<std::size_t>(board->Size());
+    Json sides = Json::array();
+    for (int side = 0; side < 4; ++side) {
+        sides.push_back(Json(std::vector<std::string>(n, "none")));
+    }
+    for (const GameDirector::ClueSign& sign : director->Signs()) {
+        const auto side = static_cast<std::size_t>(sign.side);
+        const InfoBoard* shown = sign.board.Get();
+        if (side < 4 && sign.line >= 0 && static_cast<std::size_t>(sign.line) < n && shown &&
+            sides[side][static_cast<std::size_t>(sign.line)] == "none") {
+            sides[side][static_cast<std::size_t>(sign.line)] = std::string(rules::ToString(shown->Lit()));
+        }
+    }
+    return sides;
+}
+
+std::optional<Json> BestKey() {
+    const GameDataManager* data = Find<GameDataManager>();
+    Json best = Json::object();
+    for (int stage = 0; data && stage < data->StageCount(); ++stage) {
+        if (const std::optional<StageRun> run = GetBestRun(stage)) {
+            best[std::to_string(stage)] = Json{{"seconds", run->seconds}, {"moves", run->moves}};
+        }
+    }
+    return best;
+}
+
 // The director's own view of the play, once it has a board to play on.
 template <class Read> std::optional<Json> DirectorValue(Read read) {
     const GameDirector* director = Find<GameDirector>();
@@ -117,6 +164,14 @@ std::optional<Json> SelectedLevelKey() {
 
 std::optional<Json> SlotLockKey() {
     return DirectorValue([](const GameDirector& director) { return director.IsSlotLock(); });
+}
+
+std::optional<Json> UndoKey() {
+    return DirectorValue([](const GameDirector& director) { return director.UndoCount(); });
+}
+
+std::optional<Json> RedoKey() {
+    return DirectorValue([](const GameDirector& director) { return director.RedoCount(); });
 }
 
 std::optional<Json> CityBuiltKey() {
@@ -211,9 +266,12 @@ std::optional<Json> WindowsKey() {
 std::optional<Json> PrefsKeyValues() {
     Json cities = Json::object();
     const GameDataManager* data = Find<GameDataManager>();
-    // The game stores a city only under a stage of its table. The frontier is no bound: a spoiled
-    // store may hold two billion there.
-    const int stages = data ? data->StageCount() : 0;
+    // The game stores a city only under a stage of its table. Before the table has arrived (the
+    // boot scene) the stored frontier stands in, capped: a spoiled store may hold two billion there.
+    constexpr int kMostStagesListed = 10000;
+    const int stored =
+        std::clamp(PlayerPrefs::GetInt(GameDataManager::UnLockedStageKey, 0), 0, kMostStagesListed);
+    const int stages = data && data->StageCount() > 0 ? data->StageCount() : stored;
     for (int stage = 0; stage < stages; ++stage) {
         const std::string key = std::to_string(stage);
         if (PlayerPrefs::HasKey(key)) {
@@ -259,6 +317,11 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("flyers", FlyersKey);
     state.Add("guideStep", GuideStepKey);
     state.Add("prefs", PrefsKeyValues);
+    state.Add("cursor", CursorKey);
+    state.Add("signs", SignsKey);
+    state.Add("undo", UndoKey);
+    state.Add("redo", RedoKey);
+    state.Add("best", BestKey);
     state.Add("lobby", LobbyKey);
 }
 

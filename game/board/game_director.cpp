@@ -2,6 +2,7 @@
 #include "game/board/game_director.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/overlay/overlay.h"
 #include "engine/render/html_color.h"
 #include "engine/services/resources.h"
@@ -54,6 +55,7 @@ void GameDirector::Start() {
     AutoFixLayout(CreateSlots(*stage));
     CreatInfoBoard(*stage);
     RegisterListensers();
+    _startedAt = _lastMoveAt = engine::Time::GameTime();
     ApplySkyColor(*stage);
 
     if (GameDataManager::isFirst()) {
@@ -104,6 +106,20 @@ void GameDirector::RegisterListensers() {
             }
         });
     }
+    if (engine::Button* undo = _undoBtn.Get()) {
+        undo->OnClick().Add([self] {
+            if (GameDirector* director = self.Get()) {
+                director->Undo();
+            }
+        });
+    }
+    if (engine::Button* redo = _redoBtn.Get()) {
+        redo->OnClick().Add([self] {
+            if (GameDirector* director = self.Get()) {
+                director->Redo();
+            }
+        });
+    }
 }
 
 void GameDirector::OnGUI() {
@@ -136,6 +152,8 @@ void GameDirector::Fields(engine::FieldVisitor& visit) {
     visit("_clearBtn", _clearBtn);
     visit("_skyCamera", _skyCamera);
     visit("_notesMode", _notesMode);
+    visit("_undoBtn", _undoBtn);
+    visit("_redoBtn", _redoBtn);
 }
 
 } // namespace skyline

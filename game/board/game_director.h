@@ -9,9 +9,14 @@
 // puts it there. Slot first: a tap selects a slot (it waits, locked, for a height), a palette click
 // fills it. With no height chosen, a tap on a warned building removes it.
 //
+// Every move that changes the board (a placement, a removal, a clear) is kept for undo and redo;
+// undoing puts the pieces back through the same pools and runs the same check as a placement. After
+// every change the clue signs whose line is full light up as met or broken.
+//
 // Board frame: row index along +x of the board root, column index along +z; East is +x, North +z.
 // Board construction lives in game_director_board.cpp, the moves in game_director_moves.cpp and
-// the victory in game_director_victory.cpp.
+// the victory in game_director_victory.cpp, undo, redo and the signs' lights in
+// game_director_history.cpp.
 #pragma once
 
 #include "engine/core/component.h"
@@ -26,12 +31,17 @@
 #include "engine/ui/text.h"
 #include "game/audio/audio_mgr.h"
 #include "game/board/building_cell.h"
+#include "game/board/info_board.h"
+#include "game/board/move_history.h"
 #include "game/board/notes_mode.h"
 #include "game/board/slot_grid.h"
 #include "game/camera/point_drag_rotate_object.h"
+#include "game/data/best_times.h"
 #include "game/data/cfg/stage.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace skyline {
@@ -52,6 +62,8 @@ public:
     engine::Ref<engine::Button> _clearBtn;              // empties the board
     engine::Ref<engine::Camera> _skyCamera;             // its background is the stage's sky
     engine::Ref<NotesMode> _notesMode;                  // pencil notes; while on, it takes palette clicks
+    engine::Ref<engine::Button> _undoBtn;               // optional: takes back the last move
+    engine::Ref<engine::Button> _redoBtn;               // optional: makes the last undone move again
 
     // --- board construction ---------------------------------------------------------------------
 
@@ -78,6 +90,31 @@ public:
     // Fills the board with height 3 and starts the recovery without any check: a debug shortcut to
     // the victory, on the debug overlay as "Force win" until the city stands.
     void ForceWin();
+    // Empties one cell the way a player does with the slot first: the cell's piece is selected as a
+    // tap selects it, then the palette's height 0 fills it. A cell that is empty stays as it is.
+    void EmptySlot(int row, int column);
+
+    // --- history --------------------------------------------------------------------------------
+
+    // Put the board back as it was before the last move / after the last undone one, through the
+    // pools, and run the placement's check (a redo that solves the board starts the recovery). A
+    // half-made move (a selected slot, a chosen height) is dropped. False, changing nothing, when
+    // there is nothing to take back or redo, or once the board is on its way to the victory.
+    bool Undo();
+    bool Redo();
+    [[nodiscard]] std::size_t UndoCount() const { return _history.UndoCount(); }
+    [[nodiscard]] std::size_t RedoCount() const { return _history.RedoCount(); }
+    // The moves made so far on this stage, redone ones included; undoing takes none away.
+    [[nodiscard]] int MoveCount() const { return _moveCount; }
+
+    // One clue sign and the line it reads.
+    struct ClueSign {
+        engine::Ref<InfoBoard> board;
+        cfg::DirectionType side = cfg::DirectionType::East;
+        int line = 0;
+        int clue = 0;
+    };
+    [[nodiscard]] const std::vector<ClueSign>& Signs() const { return _signs; }
 
     // Forgets the chosen height and clears the palette highlight; the lock and selection stay.
     void DropChosenHeight();
@@ -108,6 +145,9 @@ public:
         return _prebuildingMaterials;
     }
 
+    // The run that built the city, once StartBuild has run after a solved (not forced) board.
+    [[nodiscard]] const std::optional<StageRun>& FinishedRun() const { return _finishedRun; }
+
     void Fields(engine::FieldVisitor& visit) override;
 
 protected:
@@ -126,6 +166,8 @@ private:
     [[nodiscard]] bool InNotesMode() const;
     // The first entry of that height, or the all-zero record that places the empty piece.
     [[nodiscard]] BuildingCell FindBuildingCell(int level) const;
+    // The block material of the entry's height; none for the empty piece or past the theme's list.
+    [[nodiscard]] std::shared_ptr<engine::Material> MaterialFor(const BuildingCell& entry) const;
     // Puts height `level` into the slot when it is selected.
     void PlaceLevel(Slot& slot, int level);
     void ForceEverySlot(PoolType type, int level);
@@ -137,12 +179,32 @@ private:
     [[nodiscard]] bool CheckCurrentOnLine(const cfg::Stage& stage) const;
     bool CheckResult();
 
+    [[nodiscard]] BoardHeights Heights() const;
+    // The heights and the notes, as the history keeps them.
+    [[nodiscard]] BoardState State() const;
+    // Keeps a move that changed the board and lights the signs.
+    // A change of notes alone is kept for undo but is no move of the run.
+    void AfterMove(const BoardState& before);
+    // Forces every cell whose height differs into that height and puts the notes back, drops the
+    // half-made move, lights the signs and runs the placement's check.
+    void ApplyState(const BoardState& state);
+    [[nodiscard]] bool HistoryOpen() const;
+    void RefreshSigns();
+
     SlotGrid _slots;
     bool _IsSlotLock = false;
     int _selectedLevel = -1;
     std::vector<std::shared_ptr<engine::Material>> _prebuildingMaterials; // entry h-1 colours height h
     engine::SequenceHandle _victory;
     bool _cityBuilt = false;
+
+    MoveHistory _history;
+    std::vector<ClueSign> _signs;
+    int _moveCount = 0;
+    double _startedAt = 0.0;  // game time of the set-up
+    double _lastMoveAt = 0.0; // game time of the last move that changed the board
+    bool _forced = false;     // the board was forced (debug): its victory sets no best time
+    std::optional<StageRun> _finishedRun;
 };
 
 } // namespace skyline

@@ -91,7 +91,9 @@ void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
                     "has no signs");
                 return;
             }
-            engine::Instantiate(*signTemplate, slot->GetTransform())->Init(tip.Direction(), clue);
+            InfoBoard* sign = engine::Instantiate(*signTemplate, slot->GetTransform());
+            sign->Init(tip.Direction(), clue);
+            _signs.push_back({sign, tip.Direction(), k, clue});
         }
     }
 }

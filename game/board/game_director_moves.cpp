@@ -6,6 +6,7 @@
 // accepted tap sets or clears the selection of every slot, so at most one is ever selected.
 #include "game/board/game_director.h"
 
+#include "engine/physics/collider.h"
 #include "game/board/board_rules.h"
 #include "game/board/building.h"
 #include "game/board/place_mgr.h"
@@ -20,6 +21,7 @@ void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
     if (!tapped || !tapped->CompareTag(Building::Tag)) {
         return;
     }
+    const BoardState before = State();
     for (int row = 0; row < _slots.Size(); ++row) {
         for (int column = 0; column < _slots.Size(); ++column) {
             Slot* slot = _slots.At(row, column);
@@ -52,16 +54,21 @@ void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
             PlaceMgr::Instance()->Refresh(_selectedLevel);
         }
     }
+    AfterMove(before);
 }
 
 void GameDirector::OnPlaceClick(int heightLevel) {
-    if (NotesMode* notes = _notesMode.Get(); notes && notes->TakePaletteClick(heightLevel)) {
+    if (NotesMode* notes = _notesMode.Get(); notes && notes->IsOn()) {
+        const BoardState before = State();
+        notes->TakePaletteClick(heightLevel);
+        AfterMove(before);
         return;
     }
     if (!_IsSlotLock) {
         _selectedLevel = heightLevel;
         return;
     }
+    const BoardState before = State();
     for (int row = 0; row < _slots.Size(); ++row) {
         for (int column = 0; column < _slots.Size(); ++column) {
             if (Slot* slot = _slots.At(row, column)) {
@@ -81,6 +88,7 @@ void GameDirector::OnPlaceClick(int heightLevel) {
     if (CheckResult()) {
         StartRecovery();
     }
+    AfterMove(before);
 }
 
 void GameDirector::DropChosenHeight() {
@@ -93,11 +101,36 @@ bool GameDirector::InNotesMode() const {
     return notes && notes->IsOn();
 }
 
-void GameDirector::OnClearBtnClick() { ForceEverySlot(PoolType::Building0, 0); }
+void GameDirector::OnClearBtnClick() {
+    const BoardState before = State();
+    ForceEverySlot(PoolType::Building0, 0);
+    AfterMove(before);
+}
 
 void GameDirector::ForceWin() {
     ForceEverySlot(PoolType::Building3, 3);
+    _forced = true;
+    RefreshSigns();
     StartRecovery();
+}
+
+void GameDirector::EmptySlot(int row, int column) {
+    Slot* target = _slots.At(row, column);
+    const Building* piece = target ? target->Building.Get() : nullptr;
+    if (!piece || target->GetBuildingLevel() == 0) {
+        return;
+    }
+    engine::RaycastHit hit;
+    hit.collider = piece->GetComponent<engine::Collider>();
+    for (int r = 0; r < _slots.Size(); ++r) {
+        for (int c = 0; c < _slots.Size(); ++c) {
+            if (Slot* slot = _slots.At(r, c)) {
+                slot->TryLockSlot(hit);
+            }
+        }
+    }
+    _IsSlotLock = true;
+    OnPlaceClick(0);
 }
 
 BuildingCell GameDirector::FindBuildingCell(int level) const {
@@ -108,11 +141,14 @@ BuildingCell GameDirector::FindBuildingCell(int level) const {
 
 void GameDirector::PlaceLevel(Slot& slot, int level) {
     const BuildingCell entry = FindBuildingCell(level);
-    std::shared_ptr<engine::Material> material;
+    slot.TryRefreshSlot(entry.Type, entry.Level, false, MaterialFor(entry));
+}
+
+std::shared_ptr<engine::Material> GameDirector::MaterialFor(const BuildingCell& entry) const {
     if (entry.Level >= 1 && entry.Level <= static_cast<int>(_prebuildingMaterials.size())) {
-        material = _prebuildingMaterials[static_cast<std::size_t>(entry.Level - 1)];
+        return _prebuildingMaterials[static_cast<std::size_t>(entry.Level - 1)];
     }
-    slot.TryRefreshSlot(entry.Type, entry.Level, false, std::move(material));
+    return nullptr;
 }
 
 void GameDirector::ForceEverySlot(PoolType type, int level) {

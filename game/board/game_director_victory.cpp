@@ -7,6 +7,7 @@
 #include "engine/services/resources.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
+#include "game/ui/common_win_settle_window.h"
 #include "game/ui/window_manager.h"
 #include "game/ui/window_name.h"
 
@@ -49,6 +50,10 @@ engine::Sequence GameDirector::IPopSettleWindow() {
         data->RefreshStage(data->StageIndex() + 1);
         GameMgr::GoToGame();
     });
+    if (auto* win =
+            WindowManager::Instance()->FindWindow<CommonWinSettleWindow>(WindowName::WinSettleWindow)) {
+        win->ShowRun(_finishedRun, GetBestRun(GameDataManager::Instance()->StageIndex()));
+    }
 }
 
 void GameDirector::StartBuild() {
@@ -89,6 +94,13 @@ void GameDirector::StartBuild() {
         }
     }
     GameDataManager::Instance()->StoreStageData(paths);
+    // The history ends with the stage: the city stands on this board now.
+    _history.Clear();
+    if (!_forced) {
+        const StageRun run{static_cast<float>(_lastMoveAt - _startedAt), _moveCount};
+        RecordStageRun(GameDataManager::Instance()->StageIndex(), run);
+        _finishedRun = run;
+    }
 
     if (engine::GameObject* hud = _baseUI.Get()) {
         hud->SetActive(false);

@@ -24,8 +24,36 @@ void InfoBoard::Init(cfg::DirectionType direction, int amount) {
     if (engine::TextMesh* text = _text.Get()) {
         text->SetText(std::to_string(amount));
     }
+    if (engine::MeshRenderer* plate = _plate.Get()) {
+        _openMaterial = plate->GetMaterial();
+    }
+    Light(rules::SignLight::Open);
 }
 
-void InfoBoard::Fields(engine::FieldVisitor& visit) { visit("_text", _text); }
+void InfoBoard::Light(rules::SignLight light) {
+    _light = light;
+    if (engine::MeshRenderer* plate = _plate.Get()) {
+        std::shared_ptr<engine::Material> material = _openMaterial;
+        if (light == rules::SignLight::Met && _metMaterial) {
+            material = _metMaterial;
+        } else if (light == rules::SignLight::Broken && _brokenMaterial) {
+            material = _brokenMaterial;
+        }
+        plate->SetMaterial(std::move(material));
+    }
+    if (engine::TextMesh* mark = _mark.Get()) {
+        mark->SetText(light == rules::SignLight::Met      ? MetMark
+                      : light == rules::SignLight::Broken ? BrokenMark
+                                                          : "");
+    }
+}
+
+void InfoBoard::Fields(engine::FieldVisitor& visit) {
+    visit("_text", _text);
+    visit("_plate", _plate);
+    visit("_metMaterial", _metMaterial);
+    visit("_brokenMaterial", _brokenMaterial);
+    visit("_mark", _mark);
+}
 
 } // namespace skyline

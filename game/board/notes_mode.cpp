@@ -90,13 +90,28 @@ std::vector<int> NotesMode::ShownNotes(int row, int column) const {
     return _notes.Heights(row, column);
 }
 
-void NotesMode::LateUpdate() {
+void NotesMode::LateUpdate() { FollowBoard(); }
+
+bool NotesMode::FollowBoard() {
     if (_solved || !LoadOnce()) {
-        return;
+        return false;
     }
-    if (FollowPlacements()) {
+    const bool removed = FollowPlacements();
+    if (removed) {
         Store();
     }
+    ShowOnPieces();
+    return removed;
+}
+
+void NotesMode::Restore(const CellNotes& notes) {
+    if (_solved || !LoadOnce() || notes.Size() != _notes.Size() || notes == _notes) {
+        SeeHeights();
+        return;
+    }
+    _notes = notes;
+    SeeHeights();
+    Store();
     ShowOnPieces();
 }
 
@@ -111,14 +126,23 @@ bool NotesMode::LoadOnce() {
     const SlotGrid& slots = director->Slots();
     _stageIndex = GameDataManager::Instance()->StageIndex();
     _notes = NotesPrefs::Load(_stageIndex, slots.Size());
+    _loaded = true;
+    SeeHeights();
+    return true;
+}
+
+void NotesMode::SeeHeights() {
+    const GameDirector* director = _director.Get();
+    if (!_loaded || !director) {
+        return;
+    }
+    const SlotGrid& slots = director->Slots();
     _seenHeights.assign(static_cast<std::size_t>(slots.Size() * slots.Size()), 0);
     for (int row = 0; row < slots.Size(); ++row) {
         for (int column = 0; column < slots.Size(); ++column) {
             _seenHeights[static_cast<std::size_t>(row * slots.Size() + column)] = slots.Height(row, column);
         }
     }
-    _loaded = true;
-    return true;
 }
 
 bool NotesMode::FollowPlacements() {

@@ -39,6 +39,14 @@ public:
     // with no empty cell selected it is taken and changes nothing.
     bool TakePaletteClick(int height);
 
+    // Auto-clear for the cells changed since the last look, then the markers; the director calls it
+    // right after each move so the cleared notes belong to that move, and every frame's end calls
+    // it for anything else. Whether a note went.
+    bool FollowBoard();
+    // Undo and redo: the notes as they were, for the board as it now stands (nothing is cleared for
+    // the blocks that come back).
+    void Restore(const CellNotes& notes);
+
     // The notes as stored, hidden ones (under blocks) included.
     [[nodiscard]] const CellNotes& Notes() const { return _notes; }
     // What the player sees: the notes of an empty cell; none on a block.
@@ -55,6 +63,7 @@ private:
     bool LoadOnce();
     // Auto-clear for every cell whose height changed since the last look; whether a note went.
     bool FollowPlacements();
+    void SeeHeights();
     void ShowOnPieces() const;
     void Store() const;
     void DropForSolvedStage();

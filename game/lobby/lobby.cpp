@@ -1,5 +1,7 @@
 #include "game/lobby/lobby.h"
 
+#include "game/data/best_times.h"
+
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -177,6 +179,8 @@ void Lobby::FocusToCurrPreviewItem() {
     SetText(_stagetext, "Level " + std::to_string(_currIndex + 1));
     const cfg::Stage* stage = GameDataManager::Instance()->GetStageConfig(_currIndex);
     SetText(_ThemeText, stage ? stage->Name() : std::string());
+    const std::optional<StageRun> best = GetBestRun(_currIndex);
+    SetText(_bestText, best ? FormatBestRun(*best) : std::string());
 }
 
 void Lobby::OnNextBtnClick() {
@@ -277,6 +281,7 @@ void Lobby::Fields(engine::FieldVisitor& visit) {
     visit("_interval", _interval);
     visit("_camera", _camera);
     visit("_ThemeText", _ThemeText);
+    visit("_bestText", _bestText);
     visit("_checkTime", _checkTime);
     visit("_duration", _duration);
     visit("_startPos", _startPos);

@@ -42,6 +42,7 @@ public:
     float _interval = 10.0f;              // between neighbouring previews along the root's x
     engine::Ref<engine::Camera> _camera;  // its transform slides along local x
     engine::Ref<engine::Text> _ThemeText; // the Name of the stage in focus
+    engine::Ref<engine::Text> _bestText;  // optional: the best run of the stage in focus, if solved
     float _checkTime = 0.1f;              // a swipe lasts strictly longer, in seconds
     float _duration = 0.0f;               // of the press under way
     glm::vec3 _startPos{0.0f};            // pointer at the press, in screen pixels

@@ -6,6 +6,23 @@ void CommonWinSettleWindow::Fields(engine::FieldVisitor& visit) {
     WindowBase::Fields(visit);
     visit("_starAnims", _starAnims);
     visit("_starPopInterval", _starPopInterval);
+    visit("_runText", _runText);
+}
+
+void CommonWinSettleWindow::ShowRun(const std::optional<StageRun>& run, const std::optional<StageRun>& best) {
+    engine::Text* text = _runText.Get();
+    if (!text) {
+        return;
+    }
+    std::string lines;
+    if (run) {
+        lines = "Time " + FormatSeconds(run->seconds) + " \u00b7 " + std::to_string(run->moves) +
+                (run->moves == 1 ? " move" : " moves");
+    }
+    if (best) {
+        lines += (lines.empty() ? "" : "\n") + FormatBestRun(*best);
+    }
+    text->SetText(lines);
 }
 
 void CommonWinSettleWindow::Open(std::function<void()> onClose) {

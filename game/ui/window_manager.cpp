@@ -84,6 +84,18 @@ bool WindowManager::IsWindowOpen(std::string_view windowName) const {
     return window && window->GetGameObject()->ActiveSelf();
 }
 
+WindowBase* WindowManager::TopWindow() const {
+    WindowBase* top = nullptr;
+    for (const engine::Ref<WindowBase>& listed : _windows) {
+        WindowBase* window = listed.Get();
+        if (window && window->GetGameObject()->ActiveSelf() &&
+            (!top || window->GetTransform()->GetSiblingIndex() > top->GetTransform()->GetSiblingIndex())) {
+            top = window;
+        }
+    }
+    return top;
+}
+
 void WindowManager::OnWindowDestory(const std::string& windowName) {
     auto found = std::find_if(_windows.begin(), _windows.end(), [&](const engine::Ref<WindowBase>& listed) {
         const WindowBase* window = listed.Get();

@@ -37,6 +37,9 @@ public:
     // Close on every listed window in load order, hidden ones included.
     void CloseAll();
     [[nodiscard]] bool IsWindowOpen(std::string_view windowName) const;
+    // The open window drawn over every other open one (the last opened, since opening brings a
+    // window to the front); null when none is open.
+    [[nodiscard]] WindowBase* TopWindow() const;
 
     void Fields(engine::FieldVisitor& visit) override;
 

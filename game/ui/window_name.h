@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view FailSettleWindow = "FailSettleWindow";
     static constexpr std::string_view SettingWindow = "SettingWindow";
     static constexpr std::string_view HelpWindow = "HelpWindow";
+    // Asks before the desktop game quits on Escape.
+    static constexpr std::string_view QuitWindow = "QuitWindow";
 };
 
 } // namespace skyline

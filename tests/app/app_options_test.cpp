@@ -18,7 +18,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     auto parsed =
         ParseAppOptions({"--window", "720x1560", "--fullscreen", "--data-home", "/tmp/h", "--data-dir",
                          "/tmp/d", "--seed", "42", "--safe-area", "0,60,1080,2220", "--screenshot",
-                         "shot.png", "--frames", "30", "--debug-overlay", "--headless"});
+                         "shot.png", "--frames", "30", "--debug-overlay", "--headless", "--version"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_EQ(o.windowWidth, 720);
@@ -34,6 +34,8 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_FLOAT_EQ(o.safeArea->height, 2220);
     EXPECT_EQ(*o.screenshot, "shot.png");
     EXPECT_EQ(o.frames, 30);
+    EXPECT_TRUE(o.showVersion);
+    EXPECT_FALSE(ParseAppOptions({}).options.showVersion);
 }
 
 TEST(AppOptions, AScreenshotWithoutAFrameCountRendersOneFrame) {

@@ -14,6 +14,7 @@
 #include "game/audio/audio_mgr.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
+#include "game/board/keyboard_play.h"
 #include "game/board/notes_auto_clear_switch.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_building_wrapper.h"
@@ -29,7 +30,9 @@
 #include "game/scenery/tree_manager.h"
 #include "game/ui/base_ui.h"
 #include "game/ui/common_win_settle_window.h"
+#include "game/ui/escape_key.h"
 #include "game/ui/guide.h"
+#include "game/ui/quit_window.h"
 #include "game/ui/setting_window.h"
 #include "game/ui/window_manager.h"
 
@@ -132,6 +135,8 @@ TEST_F(GameScenes, BootReachesAPlayableBoardWithEveryReferenceOfThePlaySceneSet)
         {"BuildFlyer", &Only<skyline::BuildFlyer>()},
         {"Path", &Only<skyline::Path>()},
         {"NotesMode", &Only<skyline::NotesMode>()},
+        {"KeyboardPlay", &Only<skyline::KeyboardPlay>()},
+        {"EscapeKey", &Only<skyline::EscapeKey>()},
     };
     for (auto& [name, component] : components) {
         EXPECT_EQ(UnsetReferences(*component), std::vector<std::string>{}) << name;
@@ -145,6 +150,31 @@ TEST_F(GameScenes, BootReachesAPlayableBoardWithEveryReferenceOfThePlaySceneSet)
     EXPECT_EQ(Only<skyline::Guide>().CurrentStep(), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(GameScenes, KeysPlayTheBuiltSceneAndEscapeClosesTheHelpBeforeItAsksToQuit) {
+    scenes.LoadSceneNow(skyline::content::BootScene);
+    ASSERT_TRUE(StepUntilScene(skyline::GameMgr::GameScene, 3.0));
+    auto& windows = Only<skyline::WindowManager>();
+    world.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(windows.IsWindowOpen("HelpWindow"));
+    auto& director = Only<skyline::GameDirector>();
+    for (engine::KeyCode key : {engine::KeyCode::Right, engine::KeyCode::Alpha2, engine::KeyCode::Return}) {
+        world.PressKey(key);
+    }
+    EXPECT_EQ(director.Slots().Height(0, 0), 2);
+    EXPECT_TRUE(Only<skyline::KeyboardPlay>()._cursor->ActiveInHierarchy());
+    world.KeyDown(engine::KeyCode::LeftControl);
+    world.PressKey(engine::KeyCode::Z);
+    world.KeyUp(engine::KeyCode::LeftControl);
+    EXPECT_EQ(director.Slots().Height(0, 0), 0);
+    Click("GameDirector", "_redoBtn");
+    EXPECT_EQ(director.Slots().Height(0, 0), 2);
+
+    world.PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(windows.IsWindowOpen("QuitWindow"));
+    Click("QuitWindow", "_quitBtn");
+    EXPECT_TRUE(world.GetRuntime().QuitRequested());
 }
 
 TEST_F(GameScenes, TheHudLeadsToTheLobbyAndItsPlayButtonBackToTheGame) {
@@ -181,6 +211,10 @@ TEST(ScreenTemplates, EveryWindowAndScreenTemplateIsWhereTheGameLooksAndCarriesI
         EXPECT_EQ(window->_starAnims.size(), 3u) << name;
         EXPECT_EQ(UnsetReferences(*window), std::vector<std::string>{}) << name;
     }
+    ASSERT_NE(load(folder + "QuitWindow"), nullptr);
+    auto* quit = load(folder + "QuitWindow")->GetComponent<skyline::QuitWindow>();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(UnsetReferences(*quit), std::vector<std::string>{});
     ASSERT_NE(load(folder + "SettingWindow"), nullptr);
     auto* settings = load(folder + "SettingWindow")->GetComponent<skyline::SettingWindow>();
     ASSERT_NE(settings, nullptr);

@@ -140,6 +140,18 @@ TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
     ASSERT_TRUE(IsInside(board->_text->GetGameObject(), *sign));
     // South side: the number faces outwards, standing off the slot on -z.
     EXPECT_LT(board->_text->GetTransform()->Position().z, -0.5f);
+    // Each theme's sign lights in its own colours, and carries a mark for the light besides.
+    for (const Theme& theme : Themes()) {
+        SCOPED_TRACE(theme.token);
+        engine::GameObject* themed = Template(InfoBoardTemplatePath(theme));
+        ASSERT_NE(themed, nullptr);
+        auto* lit = themed->GetComponent<skyline::InfoBoard>();
+        ASSERT_TRUE(lit->_plate && lit->_mark && lit->_metMaterial && lit->_brokenMaterial);
+        EXPECT_EQ(glm::vec3(lit->_metMaterial->GetColor(engine::Material::kColor)), theme.signMet);
+        EXPECT_EQ(glm::vec3(lit->_brokenMaterial->GetColor(engine::Material::kColor)), theme.signBroken);
+        EXPECT_TRUE(IsInside(lit->_plate->GetGameObject(), *themed));
+    }
+    EXPECT_NE(Template(kKeyboardCursorPath), nullptr);
 }
 
 TEST(ResourceWalk, EveryBoardSizeHasAFoundationAndAFieldOfViewThatWidensWithIt) {

@@ -45,8 +45,11 @@ std::string ProcessRun::Trouble() const {
 }
 
 ProcessRun RunSkyline(const std::string& arguments, const std::filesystem::path& logFile) {
-    const std::string command =
-        std::string(SKYLINE_BINARY) + " --headless " + arguments + " 2>'" + logFile.string() + "'";
+    return RunCommand(std::string(SKYLINE_BINARY) + " --headless " + arguments, logFile);
+}
+
+ProcessRun RunCommand(const std::string& commandLine, const std::filesystem::path& logFile) {
+    const std::string command = commandLine + " 2>'" + logFile.string() + "'";
     ProcessRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {

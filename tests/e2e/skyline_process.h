@@ -24,6 +24,8 @@ struct ProcessRun {
 
 // `skyline --headless <arguments>`, stderr kept in `logFile`.
 [[nodiscard]] ProcessRun RunSkyline(const std::string& arguments, const std::filesystem::path& logFile);
+// Any shell command line (an installed copy of the game, cmake), stderr kept in `logFile`.
+[[nodiscard]] ProcessRun RunCommand(const std::string& command, const std::filesystem::path& logFile);
 
 // A script of the project's own, under tests/e2e/scripts/.
 [[nodiscard]] std::filesystem::path ScriptPath(const std::string& name);

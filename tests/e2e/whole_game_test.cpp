@@ -124,3 +124,14 @@ TEST_F(WholeGame, PencilNotesFollowTheBlocksAndOutliveALobbyTripAndARestart) {
 TEST_F(WholeGame, AFullBoardThatBreaksTheSignsNeverWins) { Play("wrong_board.txt", "--stage 0"); }
 
 } // namespace
+
+TEST_F(WholeGame, AStageSolvedFromTheKeyboardKeepsItsBestRunAcrossARestart) {
+    Play("first_play.txt");
+    const ProcessRun solved = Play("keyboard_stage.txt");
+    const ProcessRun again = Play("best_after_restart.txt");
+    ASSERT_FALSE(solved.States().empty());
+    ASSERT_FALSE(again.States().empty());
+    const json best = solved.States().back()["best"]["1"];
+    EXPECT_GT(best["seconds"].get<double>(), 0.0);
+    EXPECT_EQ(again.States().back()["best"]["1"], best);
+}

@@ -45,4 +45,15 @@ void HeadlessWorld::Tap(glm::vec2 position) {
     Step();
 }
 
+void HeadlessWorld::KeyDown(KeyCode key) { _pointer.KeyDown(key); }
+
+void HeadlessWorld::KeyUp(KeyCode key) { _pointer.KeyUp(key); }
+
+void HeadlessWorld::PressKey(KeyCode key) {
+    KeyDown(key);
+    Step();
+    KeyUp(key);
+    Step();
+}
+
 } // namespace engine

@@ -30,6 +30,10 @@ public:
     void PointerUp(int button = 0);
     // Press, one frame, release, one frame: what a player's quick tap looks like.
     void Tap(glm::vec2 position);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
+    // Down, one frame, up, one frame: a key pressed and let go.
+    void PressKey(KeyCode key);
     // The queue the calls above fill, for code that drives any backend the same way.
     [[nodiscard]] PointerQueue& Pointer() { return _pointer; }
 

@@ -13,7 +13,8 @@ namespace engine::window {
 
 namespace {
 
-bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom) {
+bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom,
+           bool keepAlpha) {
     size_t stride = static_cast<size_t>(width) * 4;
     if (width <= 0 || height <= 0 || rgbaFromBottom.size() != stride * static_cast<size_t>(height)) {
         LogError("SCREENSHOT: [" + path + "] has no frame to write");
@@ -27,7 +28,7 @@ bool Write(const std::string& path, int width, int height, const std::vector<uin
                     rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
     }
     // What the player saw was opaque, whatever alpha blending left in the buffer.
-    for (size_t i = 3; i < rows.size(); i += 4) {
+    for (size_t i = 3; i < rows.size() && !keepAlpha; i += 4) {
         rows[i] = 255;
     }
     // Encoded in memory and written through the checked atomic writer: stb's own file writer
@@ -51,10 +52,11 @@ bool Write(const std::string& path, int width, int height, const std::vector<uin
 
 } // namespace
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom) {
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaFromBottom,
+              bool keepAlpha) {
     // The flipped copy and the encoded file of a large frame are each as big as the frame again.
     try {
-        return Write(path, width, height, rgbaFromBottom);
+        return Write(path, width, height, rgbaFromBottom, keepAlpha);
     } catch (const std::bad_alloc&) {
         LogError("SCREENSHOT: [" + path + "] not enough memory to encode a frame of " +
                  std::to_string(width) + " x " + std::to_string(height) + " pixels");

@@ -3,9 +3,12 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_touch.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace engine::window {
 namespace {
@@ -21,6 +24,24 @@ int RuntimeButton(Uint8 sdlButton) {
         return 2;
     default:
         return -1;
+    }
+}
+
+std::optional<KeyCode> RuntimeKey(const SDL_KeyboardEvent& key) {
+    return KeyFromName(SDL_GetKeyName(key.keysym.sym));
+}
+
+bool Repeats(KeyCode key) {
+    switch (key) {
+    case KeyCode::Up:
+    case KeyCode::Down:
+    case KeyCode::Left:
+    case KeyCode::Right:
+    case KeyCode::Backspace:
+    case KeyCode::Delete:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -43,6 +64,14 @@ bool SdlInput::Queue(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const std::optional<KeyCode> key = RuntimeKey(event.key);
+        if (key && (event.key.repeat == 0 || Repeats(*key))) {
+            _queuedKeys.push_back({*key, event.type == SDL_KEYDOWN});
+        }
+        return true;
+    }
     default:
         return false;
     }
@@ -86,6 +115,25 @@ void SdlInput::ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize) {
     }
     const std::size_t applied = ApplyPointerFrame(events);
     _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(applied));
+    ApplyKeys();
+}
+
+void SdlInput::ApplyKeys() {
+    std::vector<KeyCode> wentDown;
+    std::size_t applied = 0;
+    for (; applied < _queuedKeys.size(); ++applied) {
+        const KeyEvent& event = _queuedKeys[applied];
+        if (std::find(wentDown.begin(), wentDown.end(), event.key) != wentDown.end()) {
+            break; // pressed again or let go in the frame it went down: next frame
+        }
+        if (event.down) {
+            wentDown.push_back(event.key);
+            InputState::PressKey(event.key);
+        } else {
+            InputState::ReleaseKey(event.key);
+        }
+    }
+    _queuedKeys.erase(_queuedKeys.begin(), _queuedKeys.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 } // namespace engine::window

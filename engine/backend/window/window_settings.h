@@ -12,6 +12,9 @@ struct WindowSettings {
     WindowOptions window;
     bool debugOverlay = false; // shown from the start (F1 toggles it)
     std::string fontPath = kDefaultFontPath;
+    // Escape ends the run at once. A game that asks before quitting turns this off and reads
+    // Escape from Input like any other key.
+    bool escapeQuits = true;
 };
 
 } // namespace engine::window

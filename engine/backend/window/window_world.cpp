@@ -49,6 +49,7 @@ bool WindowWorld::Start(const WindowSettings& settings) {
     }
     _imgui.Create(*_window);
     _overlay.SetShown(settings.debugOverlay);
+    _escapeQuits = settings.escapeQuits;
     if (_mixer.Open()) {
         _installedMixer.emplace(_mixer);
     }
@@ -125,10 +126,14 @@ void WindowWorld::PollEvents() {
             break;
         case SDL_KEYDOWN:
             OnKey(event);
+            if (!overlayTakes) {
+                _input.Queue(event);
+            }
             break;
         default:
             // A release always reaches the game, so nothing stays held when the overlay took a press.
-            if (!overlayTakes || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP) {
+            if (!overlayTakes || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP ||
+                event.type == SDL_KEYUP) {
                 _input.Queue(event);
             }
             break;
@@ -142,7 +147,7 @@ void WindowWorld::OnKey(const SDL_Event& event) {
     }
     switch (event.key.keysym.sym) {
     case SDLK_ESCAPE:
-        _quit = true;
+        _quit = _quit || _escapeQuits;
         break;
     case SDLK_F1:
         _overlay.Toggle();

@@ -2,8 +2,9 @@
 // OpenGL drawing, real mouse and touch, SDL_mixer sound and the ImGui debug overlay.
 //
 // A frame (Step):
-//   1. SDL events: quit, keys (Escape quits, F1 toggles the overlay, F12 takes a screenshot),
-//      pointer events into the runtime's input, the drawable size into Screen;
+//   1. SDL events: quit, the backend's keys (Escape quits unless the game asks first, F1 toggles
+//      the overlay, F12 takes a screenshot), pointer and key events into the runtime's input, the
+//      drawable size into Screen;
 //   2-7. the runtime's frame;
 //   8. in the render phase: the scene and its canvases drawn, then the overlay's OnGUI, then the
 //      frame shown in the window.
@@ -60,7 +61,7 @@ public:
     std::optional<std::filesystem::path> SaveScreenshotToUserData() const;
 
     [[nodiscard]] bool OverlayShown() const { return _overlay.Shown(); }
-    // Pointer input from code (a script), applied after the real mouse and touch of the next frame.
+    // Pointer and key input from code (a script), applied after the real input of the next frame.
     [[nodiscard]] PointerQueue& InjectedPointer() { return _injected; }
 
     [[nodiscard]] Renderer& GetRenderer() { return _renderer; }
@@ -89,6 +90,7 @@ private:
     PointerQueue _injected;
     FrameDrawList _frame;
     bool _quit = false;
+    bool _escapeQuits = true;
     bool _screenshotRequested = false;
     double _shakeStart = -1.0; // game time the last vibration began; negative when none
     // Last: the scenes are torn down while the mixer and the GL context still stand.

@@ -64,6 +64,12 @@ TEST(ScriptLine, EveryCommandReadsItsFields) {
               0.02);
     EXPECT_EQ(std::get<automation::ScreenshotCommand>(command(R"({"do":"screenshot","path":"a.png"})")).path,
               "a.png");
+    const auto key = std::get<automation::KeyCommand>(command(R"({"do":"key","key":"z","ctrl":true})"));
+    EXPECT_EQ(key.key, engine::KeyCode::Z);
+    EXPECT_TRUE(key.ctrl);
+    EXPECT_FALSE(key.shift);
+    EXPECT_EQ(std::get<automation::KeyCommand>(command(R"({"do":"key","key":"Return"})")).key,
+              engine::KeyCode::Return);
     // Key order and spaces are the writer's own.
     EXPECT_EQ(std::get<automation::FramesCommand>(command(R"(  { "count" : 2 , "do" : "frames" }  )")).count,
               2);
@@ -100,6 +106,10 @@ TEST(ScriptLine, ABadCommandIsRefusedSayingWhichAndWhy) {
         {R"({"do":"drag","dx":1,"dy":1,"frames":2,"x":4})", "'x' and 'y'"},
         {R"({"do":"expect","path":"a"})", "'equals' is missing"},
         {R"({"do":"expect","path":"a","equals":1,"within":-1})", "'within' must not be negative"},
+        {R"({"do":"key"})", "key: 'key' is missing"},
+        {R"({"do":"key","key":"Hyper"})", "SDL key name such as"},
+        {R"({"do":"key","key":"Z","ctrl":1})", "'ctrl' must be true or false"},
+        {R"({"do":"key","key":"Z","alt":true})", "unknown field 'alt'"},
         {R"({"do":"state","seconds":1})", "unknown field 'seconds' (state takes no fields)"},
         {R"({"do":"wait","seconds":1,"secs":2})", "unknown field 'secs' (wait takes seconds)"},
     };

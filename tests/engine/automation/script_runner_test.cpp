@@ -172,6 +172,24 @@ TEST(ScriptRunner, ClickTapsTheButtonOrToggleAFieldOfTheFirstActiveComponentRefe
     EXPECT_EQ(result.exitCode, 1);
 }
 
+TEST(ScriptRunner, KeyPressesWithItsModifiersForOneFrameThenLetsAllGo) {
+    RunnerScene s;
+    struct Sample {
+        bool zDown, ctrl, shift, zHeld;
+    };
+    std::vector<Sample> seen;
+    s.world.GetRuntime().AddHook(FramePhase::AfterInput, [&] {
+        seen.push_back({Input::GetKeyDown(KeyCode::Z), Input::ControlHeld(), Input::ShiftHeld(),
+                        Input::GetKey(KeyCode::Z)});
+    });
+    auto result = s.Run(R"({"do":"key","key":"z","ctrl":true,"shift":true})");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.lines.at(0)["key"], "Z");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].zDown && seen[0].ctrl && seen[0].shift);
+    EXPECT_FALSE(seen[1].zHeld || seen[1].ctrl || seen[1].shift);
+}
+
 TEST(ScriptRunner, ClickRefusesAWidgetThatAPressThereWouldNotClick) {
     RunnerScene s;
     // A window's shade drawn over the button, and a toggle switched off for input.

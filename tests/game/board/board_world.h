@@ -30,6 +30,8 @@ constexpr float SignOffset = 0.8f;
 struct BoardTemplates {
     engine::Scene store{"templates", false};
     std::shared_ptr<engine::Material> templateMaterial = engine::Material::Create("template");
+    std::shared_ptr<engine::Material> metMaterial = engine::Material::Create("met");
+    std::shared_ptr<engine::Material> brokenMaterial = engine::Material::Create("broken");
     std::array<engine::GameObject*, 6> pieces{};
     engine::GameObject* slotTemplate = MakeSlotTemplate();
     engine::GameObject* signTemplate = MakeSignTemplate();
@@ -78,6 +80,10 @@ struct BoardTemplates {
         engine::GameObject* face = store.CreateGameObject("Face", root->GetTransform());
         face->GetTransform()->SetLocalPosition({0, 0.1f, -SignOffset});
         sign->_text = face->AddComponent<engine::TextMesh>();
+        sign->_plate = face->AddComponent<engine::MeshRenderer>(nullptr, templateMaterial);
+        sign->_metMaterial = metMaterial;
+        sign->_brokenMaterial = brokenMaterial;
+        sign->_mark = store.CreateGameObject("Mark", face->GetTransform())->AddComponent<engine::TextMesh>();
         return root;
     }
 };

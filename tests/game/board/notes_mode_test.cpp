@@ -1,13 +1,16 @@
 // Pencil notes in the play scene: the notes mode taking palette clicks, notes hidden under blocks
 // and shown again, auto-clear along a placed height's row and column, notes kept while a stage is
-// left unsolved and dropped once it is solved, and the settings switch of auto-clear.
+// left unsolved and dropped once it is solved, undo and redo of note changes, N on the keyboard and
+// the settings switch of auto-clear.
 #include "game/board/notes_mode.h"
 
 #include "play_scene.h"
 
 #include "engine/core/log.h"
+#include "engine/input/key_code.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/toggle.h"
+#include "game/board/keyboard_play.h"
 #include "game/board/note_markers.h"
 #include "game/board/notes_auto_clear_switch.h"
 #include "game/board/notes_prefs.h"
@@ -220,6 +223,58 @@ TEST_F(PencilNotes, ASolvedStageDropsItsNotes) {
     Reload();
     world.Step();
     EXPECT_TRUE(notes->Notes().Empty());
+}
+
+TEST_F(PencilNotes, UndoAndRedoTakeNoteChangesBackWithTheMovesTheyBelongTo) {
+    Enter(0);
+    Note(1, 1, {2});
+    Note(1, 0, {3});
+    EXPECT_EQ(director->MoveCount(), 0) << "a note is no move of the run";
+    Place(1, 2, 3); // takes the note 3 off [1, 0]
+    ASSERT_EQ(Shown(1, 0), Heights{});
+
+    ASSERT_TRUE(director->Undo()); // the placement, and the note it cleared
+    world.Step();
+    EXPECT_EQ(Height(1, 2), 0);
+    EXPECT_EQ(Shown(1, 0), (Heights{3}));
+    ASSERT_TRUE(director->Undo()); // the note itself
+    world.Step();
+    EXPECT_EQ(Shown(1, 0), Heights{});
+    EXPECT_EQ(Markers(1, 0), 0u);
+    EXPECT_EQ(Shown(1, 1), (Heights{2}));
+
+    ASSERT_TRUE(director->Redo());
+    ASSERT_TRUE(director->Redo());
+    world.Step();
+    EXPECT_EQ(Height(1, 2), 3);
+    EXPECT_EQ(Shown(1, 0), Heights{});
+    ASSERT_TRUE(director->Undo());
+    world.Step();
+    EXPECT_EQ(Shown(1, 0), (Heights{3})) << "the block that went takes nothing with it";
+
+    Reload(); // what is stored follows the undo
+    world.Step();
+    EXPECT_EQ(Shown(1, 0), (Heights{3}));
+    EXPECT_EQ(Shown(1, 1), (Heights{2}));
+}
+
+TEST_F(PencilNotes, NOnTheKeyboardSwitchesNotesModeAndTheHudSwitchFollows) {
+    Enter(0);
+    engine::GameObject* object = engine::CreateGameObject("Keyboard");
+    auto* keys = object->AddComponent<KeyboardPlay>();
+    keys->_director = director;
+    keys->_windowManager = WindowManager::Instance();
+    keys->_cursor = engine::CreateGameObject("Cursor");
+    world.Step();
+
+    world.PressKey(engine::KeyCode::N);
+    world.Step();
+    EXPECT_TRUE(notes->IsOn());
+    EXPECT_TRUE(notesSwitch->IsOn());
+    world.PressKey(engine::KeyCode::N);
+    world.Step();
+    EXPECT_FALSE(notes->IsOn());
+    EXPECT_FALSE(notesSwitch->IsOn());
 }
 
 TEST_F(PencilNotes, StoredNotesThatDoNotFitTheBoardAreLeftOutWithAWarning) {

@@ -4,6 +4,8 @@
 #include "engine/services/player_prefs.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "game/data/best_times.h"
+#include "game/lobby/lobby_keys.h"
 #include "game/lobby/lobby_world.h"
 
 #include <gtest/gtest.h>
@@ -271,3 +273,32 @@ TEST_F(LobbyTest, FieldsAreFoundByTheirNames) {
 }
 
 } // namespace
+
+TEST_F(LobbyTest, TheBestRunOfTheStageInFocusShowsUnderItsNameAndNothingForAnUnsolvedOne) {
+    configure = [](skyline::Lobby& lobby) {
+        lobby._bestText = engine::CreateGameObject("Best")->AddComponent<engine::Text>();
+    };
+    skyline::RecordStageRun(1, {75.0f, 20});
+    skyline::Lobby* lobby = EnterLobby(4, 2, 1);
+    EXPECT_EQ(lobby->_bestText->GetText(), "Best 1:15 \u00b7 20 moves");
+    lobby->_nextBtn->OnClick().Invoke();
+    EXPECT_EQ(lobby->_bestText->GetText(), "");
+}
+
+TEST_F(LobbyTest, ArrowKeysAndEnterPressTheLobbysOwnButtons) {
+    skyline::Lobby* lobby = EnterLobby(5, 3, 0);
+    int plays = 0;
+    lobby->_playBtn->OnClick().Add([&plays] { ++plays; });
+    auto* keys = engine::CreateGameObject("Keys")->AddComponent<skyline::LobbyKeys>();
+    keys->_lobby = lobby;
+    world.Step();
+    world.PressKey(engine::KeyCode::Left); // no preview before the first: the button is hidden
+    EXPECT_EQ(lobby->Focus(), 0);
+    world.PressKey(engine::KeyCode::Right);
+    world.PressKey(engine::KeyCode::Right);
+    EXPECT_EQ(lobby->Focus(), 2);
+    world.PressKey(engine::KeyCode::Left);
+    EXPECT_EQ(lobby->Focus(), 1);
+    world.PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(plays, 1);
+}

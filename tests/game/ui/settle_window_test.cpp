@@ -129,3 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST_F(SettleWindowTest, TheWinWindowShowsTheRunAndTheBestOnTwoLines) {
+    auto* window = Register("RunWindow", 0);
+    window->_runText = AddPart<engine::Text>(*window, "Run");
+    skyline::WindowManager::Instance()->OpenWindow("RunWindow");
+    auto* shown = skyline::WindowManager::Instance()->FindWindow<CommonWinSettleWindow>("RunWindow");
+    ASSERT_NE(shown, nullptr);
+    shown->ShowRun(skyline::StageRun{75.0f, 18}, skyline::StageRun{61.0f, 16});
+    EXPECT_EQ(shown->_runText->GetText(), "Time 1:15 \u00b7 18 moves\nBest 1:01 \u00b7 16 moves");
+    shown->ShowRun(std::nullopt, skyline::StageRun{61.0f, 1});
+    EXPECT_EQ(shown->_runText->GetText(), "Best 1:01 \u00b7 1 move");
+}

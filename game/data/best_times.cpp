@@ -1,0 +1,66 @@
+#include "game/data/best_times.h"
+
+#include "engine/core/log.h"
+#include "engine/services/player_prefs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace skyline {
+
+using engine::PlayerPrefs;
+
+std::string BestSecondsKey(int stageIndex) { return "BestSeconds" + std::to_string(stageIndex); }
+std::string BestMovesKey(int stageIndex) { return "BestMoves" + std::to_string(stageIndex); }
+
+std::optional<StageRun> GetBestRun(int stageIndex) {
+    const std::string secondsKey = BestSecondsKey(stageIndex);
+    const std::string movesKey = BestMovesKey(stageIndex);
+    if (!PlayerPrefs::HasKey(secondsKey) || !PlayerPrefs::HasKey(movesKey)) {
+        return std::nullopt;
+    }
+    const StageRun best{PlayerPrefs::GetFloat(secondsKey, -1.0f), PlayerPrefs::GetInt(movesKey, -1)};
+    if (!std::isfinite(best.seconds) || best.seconds < 0.0f || best.moves < 0) {
+        static std::set<int> warned;
+        if (warned.insert(stageIndex).second) {
+            engine::LogWarning("BestTimes: the stored best of stage " + std::to_string(stageIndex) + " (" +
+                               secondsKey + ", " + movesKey +
+                               ") is no run; it reads as none until the "
+                               "stage is solved again");
+        }
+        return std::nullopt;
+    }
+    return best;
+}
+
+StageRun RecordStageRun(int stageIndex, StageRun run) {
+    StageRun best = run;
+    if (const std::optional<StageRun> stored = GetBestRun(stageIndex)) {
+        best.seconds = std::min(stored->seconds, run.seconds);
+        best.moves = std::min(stored->moves, run.moves);
+    }
+    PlayerPrefs::SetFloat(BestSecondsKey(stageIndex), best.seconds);
+    PlayerPrefs::SetInt(BestMovesKey(stageIndex), best.moves);
+    PlayerPrefs::Save();
+    return best;
+}
+
+std::string FormatSeconds(float seconds) {
+    const long total = std::isfinite(seconds) && seconds > 0.0f ? static_cast<long>(seconds) : 0L;
+    char text[32];
+    if (total >= 3600) {
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
+    }
+    return text;
+}
+
+std::string FormatBestRun(const StageRun& best) {
+    return "Best " + FormatSeconds(best.seconds) + " \u00b7 " + std::to_string(best.moves) +
+           (best.moves == 1 ? " move" : " moves");
+}
+
+} // namespace skyline
