@@ -3,7 +3,7 @@
 // cold start (remembered line fits forgotten), so the median aggregate is the median over those
 // seeds and the seeds are the same on every run.
 #include "tools/stages/generator.h"
-#include "tools/stages/line_orderings.h"
+#include "game/puzzle/line_orderings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // line fits are forgotten before each timed run, so every figure is a cold start.
 #include "game/data/game_data_manager.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/line_orderings.h"
+#include "game/puzzle/line_orderings.h"
 #include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_check.h"

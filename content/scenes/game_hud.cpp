@@ -71,6 +71,12 @@ GameScreen BuildGameScreen(Scene& scene) {
         MakeButton(scene, "RedoButton", top,
                    {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-210.0f, 330.0f}, {150.0f, 150.0f}}, "Redo",
                    palette::HudPlate, 40);
+    screen.hintBtn = MakeButton(scene, "HintButton", top,
+                                {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 330.0f}, {180.0f, 150.0f}},
+                                "Hint", palette::HudPlate, 40);
+    screen.hintText = MakeLabel(scene, "HintText", top,
+                                {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 490.0f}, {-80.0f, 110.0f}}, "",
+                                40, palette::Ink);
     auto* baseUi = hud->AddComponent<BaseUI>();
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;

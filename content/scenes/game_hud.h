@@ -1,5 +1,5 @@
 // The play scene's screen: the safe-area panel with the HUD (stage number, lobby and settings
-// buttons, top view, undo, redo and clear), the height palette with its button template, the first-play
+// buttons, top view, undo, redo, hint and clear, and the hint's words), the height palette with its button template, the first-play
 // guide's three hints and the root the windows open under.
 #pragma once
 
@@ -22,6 +22,8 @@ struct GameScreen {
     engine::Toggle* notesToggle = nullptr; // pencil notes mode
     engine::Button* undoBtn = nullptr;
     engine::Button* redoBtn = nullptr;
+    engine::Button* hintBtn = nullptr;
+    engine::Text* hintText = nullptr; // the hint in words, over the palette
     engine::Transform* paletteRoot = nullptr;
     engine::GameObject* paletteButtonTemplate = nullptr;
     engine::Transform* windowRoot = nullptr;

@@ -297,6 +297,9 @@ void BuildGameScene(Scene& scene) {
     director->_notesMode = notes;
     director->_undoBtn = screen.undoBtn;
     director->_redoBtn = screen.redoBtn;
+    director->_hintBtn = screen.hintBtn;
+    director->_hintText = screen.hintText;
+    director->_hintMarker = Copy(kHintMarkerPath, rig.board, {0.0f, 0.0f, 0.0f});
 
     auto* keys = managers->AddComponent<KeyboardPlay>();
     keys->_director = director;

@@ -96,6 +96,21 @@ void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
     }
 }
 
+engine::GameObject* MakeHintMarker(engine::Scene& store) {
+    Model pad("HintMarker");
+    const auto glow = SharedMaterial("board/hint", Look{.colour = Hex("7CF29A"), .emission = Hex("1E6A34"), .alpha = 0.8f});
+    pad.BevelBox(glow, {0, 0.03f, 0}, {kFootprint + 0.06f, 0.04f, kFootprint + 0.06f}, 0.02f);
+    engine::GameObject* root = pad.Build(store);
+    // High enough to clear a block of height 5; turned to the default view like the signs.
+    engine::GameObject* number = Child(store, root, "Height", {0, BlockHeight(5) + 0.5f, 0});
+    number->GetTransform()->SetLocalEulerAngles({50.0f, 30.0f, 0.0f});
+    auto* text = number->AddComponent<engine::TextMesh>();
+    text->SetCharacterSize(0.7f);
+    text->SetColor(glm::vec4(0.49f, 0.95f, 0.6f, 1.0f));
+    root->SetActive(false);
+    return root;
+}
+
 } // namespace
 
 std::string PieceTemplatePath(int height) { return "Prefabs/Board/Building" + std::to_string(height); }
@@ -271,6 +286,7 @@ void RegisterBoardTemplates(engine::Scene& store) {
         engine::Resources::Register(InfoBoardTemplatePath(theme), *MakeInfoBoardTemplate(store, theme));
     }
     engine::Resources::Register(kKeyboardCursorPath, *MakeKeyboardCursor(store));
+    engine::Resources::Register(kHintMarkerPath, *MakeHintMarker(store));
     for (int n = 1; n <= 5; ++n) {
         engine::Resources::Register(FoundationTemplatePath(n), *MakeFoundationTemplate(store, n));
     }

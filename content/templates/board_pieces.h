@@ -24,6 +24,8 @@ inline constexpr const char* kInfoBoardTemplatePath = "Prefabs/Board/InfoBoard";
 [[nodiscard]] std::string InfoBoardTemplatePath(const Theme& theme);
 // The keyboard cursor: an arrow like the selection arrow, in another colour.
 inline constexpr const char* kKeyboardCursorPath = "Prefabs/Board/KeyboardCursor";
+// The hint's marker: a glowing pad on the cell with the hinted height floating over it.
+inline constexpr const char* kHintMarkerPath = "Prefabs/Board/HintMarker";
 [[nodiscard]] std::string FoundationTemplatePath(int boardSize); // "Prefabs/Board/Foundation/{N}"
 
 // The play camera's placement the fields of view are worked out for: it looks at the board root

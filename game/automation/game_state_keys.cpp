@@ -138,6 +138,19 @@ std::optional<Json> SignsKey() {
     return sides;
 }
 
+// Null while no hint shows.
+std::optional<Json> HintKey() {
+    const GameDirector* director = Find<GameDirector>();
+    if (!director || !Board()) {
+        return std::nullopt;
+    }
+    const auto& hint = director->CurrentHint();
+    if (!hint) {
+        return Json(nullptr);
+    }
+    return Json{{"row", hint->row}, {"col", hint->col}, {"height", hint->height}, {"reason", hint->reason}};
+}
+
 std::optional<Json> BestKey() {
     const GameDataManager* data = Find<GameDataManager>();
     Json best = Json::object();
@@ -321,6 +334,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("signs", SignsKey);
     state.Add("undo", UndoKey);
     state.Add("redo", RedoKey);
+    state.Add("hint", HintKey);
     state.Add("best", BestKey);
     state.Add("lobby", LobbyKey);
 }

@@ -56,6 +56,7 @@ void GameDirector::Start() {
     CreatInfoBoard(*stage);
     RegisterListensers();
     _startedAt = _lastMoveAt = engine::Time::GameTime();
+    HideHint();
     ApplySkyColor(*stage);
 
     if (GameDataManager::isFirst()) {
@@ -113,6 +114,13 @@ void GameDirector::RegisterListensers() {
             }
         });
     }
+    if (engine::Button* hint = _hintBtn.Get()) {
+        hint->OnClick().Add([self] {
+            if (GameDirector* director = self.Get()) {
+                director->ShowHint();
+            }
+        });
+    }
     if (engine::Button* redo = _redoBtn.Get()) {
         redo->OnClick().Add([self] {
             if (GameDirector* director = self.Get()) {
@@ -154,6 +162,9 @@ void GameDirector::Fields(engine::FieldVisitor& visit) {
     visit("_notesMode", _notesMode);
     visit("_undoBtn", _undoBtn);
     visit("_redoBtn", _redoBtn);
+    visit("_hintBtn", _hintBtn);
+    visit("_hintText", _hintText);
+    visit("_hintMarker", _hintMarker);
 }
 
 } // namespace skyline

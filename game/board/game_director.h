@@ -16,7 +16,7 @@
 // Board frame: row index along +x of the board root, column index along +z; East is +x, North +z.
 // Board construction lives in game_director_board.cpp, the moves in game_director_moves.cpp and
 // the victory in game_director_victory.cpp, undo, redo and the signs' lights in
-// game_director_history.cpp.
+// game_director_history.cpp, hints in game_director_hint.cpp.
 #pragma once
 
 #include "engine/core/component.h"
@@ -37,6 +37,7 @@
 #include "game/board/slot_grid.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/data/best_times.h"
+#include "game/puzzle/board_hint.h"
 #include "game/data/cfg/stage.h"
 
 #include <cstddef>
@@ -64,6 +65,9 @@ public:
     engine::Ref<NotesMode> _notesMode;                  // pencil notes; while on, it takes palette clicks
     engine::Ref<engine::Button> _undoBtn;               // optional: takes back the last move
     engine::Ref<engine::Button> _redoBtn;               // optional: makes the last undone move again
+    engine::Ref<engine::Button> _hintBtn;               // optional: shows a hint
+    engine::Ref<engine::Text> _hintText;                // optional: the hint in words, on the HUD
+    engine::Ref<engine::GameObject> _hintMarker;        // optional: rides on the hinted cell
 
     // --- board construction ---------------------------------------------------------------------
 
@@ -106,6 +110,15 @@ public:
     [[nodiscard]] std::size_t RedoCount() const { return _history.RedoCount(); }
     // The moves made so far on this stage, redone ones included; undoing takes none away.
     [[nodiscard]] int MoveCount() const { return _moveCount; }
+
+    // --- hints ----------------------------------------------------------------------------------
+
+    // Shows the next cell that reasoning from the signs settles and the board does not hold yet,
+    // with the height and the reason; the board itself is left as it is. The hint goes with the
+    // next change of the board. False, showing nothing, once there is nothing to hint (a solved
+    // board, a victory under way) or when no step follows by reasoning alone.
+    bool ShowHint();
+    [[nodiscard]] const std::optional<puzzle::BoardHint>& CurrentHint() const { return _hint; }
 
     // One clue sign and the line it reads.
     struct ClueSign {
@@ -190,6 +203,7 @@ private:
     void ApplyState(const BoardState& state);
     [[nodiscard]] bool HistoryOpen() const;
     void RefreshSigns();
+    void HideHint();
 
     SlotGrid _slots;
     bool _IsSlotLock = false;
@@ -205,6 +219,7 @@ private:
     double _lastMoveAt = 0.0; // game time of the last move that changed the board
     bool _forced = false;     // the board was forced (debug): its victory sets no best time
     std::optional<StageRun> _finishedRun;
+    std::optional<puzzle::BoardHint> _hint;
 };
 
 } // namespace skyline

@@ -45,6 +45,7 @@ void GameDirector::AfterMove(const BoardState& before) {
     ++_moveCount;
     _lastMoveAt = engine::Time::GameTime();
     RefreshSigns();
+    HideHint();
 }
 
 bool GameDirector::HistoryOpen() const {
@@ -106,6 +107,7 @@ void GameDirector::ApplyState(const BoardState& state) {
     }
     _lastMoveAt = engine::Time::GameTime();
     RefreshSigns();
+    HideHint();
     if (CheckResult()) {
         StartRecovery();
     }

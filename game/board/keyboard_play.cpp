@@ -74,6 +74,9 @@ void KeyboardPlay::BoardKeys(GameDirector& director) {
     if (Input::GetKeyDown(KeyCode::T)) {
         SwitchTopView(director);
     }
+    if (Input::GetKeyDown(KeyCode::H)) {
+        director.ShowHint();
+    }
     constexpr std::array<std::pair<KeyCode, glm::vec2>, 4> arrows{{{KeyCode::Up, {0.0f, 1.0f}},
                                                                    {KeyCode::Down, {0.0f, -1.0f}},
                                                                    {KeyCode::Left, {-1.0f, 0.0f}},

@@ -1,7 +1,7 @@
 // Play from the keyboard, through the very paths a pointer takes: a digit clicks the palette button
 // of that height, Enter or Space taps the piece under the keyboard cursor (the tap event carries a
 // hit on its collider, as tap detection raises it), Backspace or Delete empties that cell, T
-// presses the top-view button, N switches notes mode, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+// presses the top-view button, N switches notes mode, H shows a hint, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
 //
 // The arrows move the cursor across the cells as the board is seen: Up goes to the neighbour that
 // lies highest on the screen, so the keys keep their sense however the board is turned or viewed.

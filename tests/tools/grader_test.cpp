@@ -1,4 +1,4 @@
-#include "tools/stages/grader.h"
+#include "game/puzzle/grader.h"
 
 #include "stage_fixtures.h"
 #include "tools/stages/solver.h"

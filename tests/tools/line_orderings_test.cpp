@@ -1,4 +1,4 @@
-#include "tools/stages/line_orderings.h"
+#include "game/puzzle/line_orderings.h"
 
 #include "tools/stages/rng.h"
 

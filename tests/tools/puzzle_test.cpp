@@ -1,4 +1,4 @@
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 
 #include "stage_fixtures.h"
 

@@ -2,7 +2,7 @@
 // gentle and never drops a grade from one stage to the next.
 #include "game/data/game_data_manager.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/grader.h"
+#include "game/puzzle/grader.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_check.h"
 #include "tools/stages/table_reading.h"

@@ -1,7 +1,7 @@
 // Small builders for the stage tool's tests: puzzles from clue lists, tables from records.
 #pragma once
 
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>

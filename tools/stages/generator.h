@@ -4,8 +4,8 @@
 // alone, the board starts with every height given as well, and the givens go first.
 #pragma once
 
-#include "tools/stages/grader.h"
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/grader.h"
+#include "game/puzzle/puzzle.h"
 #include "tools/stages/rng.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 // grade FILE: the hardest deduction each stage needs and its clue count, then the makeup of the
 // table per board size.
 #include "tools/stages/command_support.h"
-#include "tools/stages/grader.h"
+#include "game/puzzle/grader.h"
 #include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 

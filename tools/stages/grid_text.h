@@ -4,7 +4,7 @@
 // shows with a "*" before it, with or without a grid.
 #pragma once
 
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 
 #include <optional>
 #include <string>

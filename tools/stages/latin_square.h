@@ -1,7 +1,7 @@
 // Random finished boards: Latin squares of heights 1..size.
 #pragma once
 
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 #include "tools/stages/rng.h"
 
 namespace stages {

@@ -1,7 +1,7 @@
 #include "tools/stages/solver.h"
 
-#include "tools/stages/candidates.h"
-#include "tools/stages/line_orderings.h"
+#include "game/puzzle/candidates.h"
+#include "game/puzzle/line_orderings.h"
 
 namespace stages {
 namespace {

@@ -3,8 +3,8 @@
 // bounds the work: a crafted or unlucky 9 x 9 stage can otherwise keep it busy for hours.
 #pragma once
 
-#include "tools/stages/candidates.h"
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/candidates.h"
+#include "game/puzzle/puzzle.h"
 
 #include <cstdint>
 #include <optional>

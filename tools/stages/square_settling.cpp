@@ -1,6 +1,6 @@
 #include "tools/stages/square_settling.h"
 
-#include "tools/stages/candidates.h"
+#include "game/puzzle/candidates.h"
 #include "tools/stages/latin_square.h"
 #include "tools/stages/solver.h"
 

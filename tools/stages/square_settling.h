@@ -3,7 +3,7 @@
 // nudged until they are.
 #pragma once
 
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 #include "tools/stages/rng.h"
 
 #include <chrono>

@@ -115,15 +115,6 @@ StageShape ReadShape(const TableEntry& entry, int maxSize) {
     return shape;
 }
 
-cfg::Stage StageOf(const Puzzle& puzzle, const StageLabels& labels) {
-    std::vector<cfg::DrectionTip> tips;
-    for (Side side : kSides) {
-        const auto& clues = puzzle.clues[static_cast<int>(side)];
-        tips.emplace_back(side, std::vector<int32_t>(clues.begin(), clues.begin() + puzzle.size));
-    }
-    return cfg::Stage(labels.id, labels.theme, labels.name, labels.skyColor, std::move(tips));
-}
-
 nlohmann::ordered_json GridJson(const Grid& grid, int size) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int row = 0; row < size; ++row) {

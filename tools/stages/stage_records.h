@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/data/cfg/stage.h"
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 #include "tools/stages/table_reading.h"
 
 #include <nlohmann/json.hpp>
@@ -15,13 +15,6 @@ namespace stages {
 
 // Heights up to 5 are all the game's piece pools hold, so a shipped board is at most 5 x 5.
 inline constexpr int kGameMaxSize = 5;
-
-struct StageLabels {
-    int id = 0;
-    std::string theme;
-    std::string name;
-    std::string skyColor;
-};
 
 // One fault of a record's clue lists, at the key path the table reader would name.
 struct ShapeProblem {
@@ -40,9 +33,6 @@ struct StageShape {
 // maxSize is the largest board that is read: kGameMaxSize for the shipped table. A larger board
 // is a problem and gets no puzzle, so that nobody spends time solving it.
 [[nodiscard]] StageShape ReadShape(const TableEntry& entry, int maxSize = kGameMaxSize);
-
-// Four lists, East, South, West and North, each with one entry per line.
-[[nodiscard]] cfg::Stage StageOf(const Puzzle& puzzle, const StageLabels& labels);
 
 // Rows of heights, row 0 first, as the game indexes cells [row, column].
 [[nodiscard]] nlohmann::ordered_json GridJson(const Grid& grid, int size);

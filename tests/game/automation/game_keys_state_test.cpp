@@ -81,3 +81,14 @@ TEST_F(DriverKeys, LinesWithoutASignReadNone) {
     EXPECT_EQ(State()["signs"], Json::parse(R"([["none","none","none"],["none","none","none"],
                                                 ["none","none","none"],["none","none","none"]])"));
 }
+
+TEST_F(DriverKeys, TheStateShowsTheHintWhileItShows) {
+    EnterWithKeys(0);
+    const auto lines = Run(R"({"do":"key","key":"H"}
+{"do":"state"})");
+    const Json hint = lines.at(1)["state"]["hint"];
+    ASSERT_TRUE(hint.is_object()) << hint.dump();
+    const int row = hint["row"], col = hint["col"];
+    EXPECT_EQ(hint["height"], board_testing::Solution4[row][col]);
+    EXPECT_FALSE(hint["reason"].get<std::string>().empty());
+}

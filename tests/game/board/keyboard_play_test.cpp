@@ -259,3 +259,32 @@ TEST_F(Keyboard, TheCursorHidesOnceTheCityStands) {
     EXPECT_EQ(keys->Cursor(), std::nullopt);
     EXPECT_FALSE(keys->_cursor->ActiveSelf());
 }
+
+TEST_F(Keyboard, HShowsAHintThatLeavesTheBoardAsItIsAndGoesWithTheNextMove) {
+    EnterWithKeys(0);
+    director->_hintText = engine::CreateGameObject("HintText")->AddComponent<engine::Text>();
+    engine::GameObject* marker = engine::CreateGameObject("HintMarker");
+    engine::CreateGameObject("Height", marker->GetTransform())->AddComponent<engine::TextMesh>();
+    director->_hintMarker = marker;
+    const std::string before = Outcome(*this);
+
+    Keys("H");
+    const std::optional<puzzle::BoardHint> hint = director->CurrentHint();
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(Outcome(*this), before) << "a hint changes nothing on the board";
+    EXPECT_EQ(hint->height, board_testing::Solution4[hint->row][hint->col]);
+    EXPECT_TRUE(marker->ActiveSelf());
+    EXPECT_EQ(marker->GetTransform()->Parent(), At(hint->row, hint->col)->GetTransform());
+    EXPECT_EQ(marker->GetComponentInChildren<engine::TextMesh>()->Text(), std::to_string(hint->height));
+    EXPECT_NE(director->_hintText->GetText().find(hint->reason), std::string::npos);
+
+    Palette(hint->height);
+    Tap(hint->row, hint->col);
+    EXPECT_FALSE(director->CurrentHint().has_value());
+    EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_EQ(director->_hintText->GetText(), "");
+    Keys("H");
+    ASSERT_TRUE(director->CurrentHint().has_value());
+    EXPECT_NE(std::pair(director->CurrentHint()->row, director->CurrentHint()->col),
+              std::pair(hint->row, hint->col));
+}

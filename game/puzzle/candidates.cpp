@@ -1,4 +1,4 @@
-#include "tools/stages/candidates.h"
+#include "game/puzzle/candidates.h"
 
 #include "game/board/board_lines.h"
 

@@ -2,11 +2,12 @@
 // needs, trying the simplest kind first and going back to it after every step.
 #pragma once
 
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace stages {
 
@@ -44,5 +45,32 @@ struct GradeReport {
 // Stops as soon as a deduction harder than the ceiling is needed; the report then has that
 // harder grade and solved false.
 [[nodiscard]] GradeReport GradeStage(const Puzzle& puzzle, Grade ceiling = Grade::Guess);
+
+// Which rule settled a cell, for telling a player why.
+enum class Rule {
+    ClueOne,    // a 1 sign sees the tallest first
+    ClueAll,    // an N sign sees every building, rising 1 to N
+    ClueBound,  // a sign's count caps the buildings near its front
+    FacingPair, // two facing signs that add up to N + 1 pin the tallest
+    LastHeight, // the row and the column hold every other height
+    LoneHeight, // a height has no other place in a row or a column
+    Orderings,  // every ordering of the line that fits its signs agrees here
+    Confined,   // heights confined to other cells of the lines leave one
+};
+
+// One cell the deductions settled: its height, the grade of the step, the rule and the clues the
+// rule read (the facing pair's second clue in otherClue).
+struct Deduction {
+    int cell = 0;
+    int height = 0;
+    Grade grade = Grade::Bounds;
+    Rule rule = Rule::LastHeight;
+    int clue = 0;
+    int otherClue = 0;
+};
+
+// The cells the deductions settle, in the order they settle them, grading as GradeStage does; it
+// ends where only a guess would go on, or at a contradiction.
+[[nodiscard]] std::vector<Deduction> DeductionOrder(const Puzzle& puzzle);
 
 } // namespace stages

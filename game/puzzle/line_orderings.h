@@ -2,7 +2,7 @@
 // from its two ends: the union over every ordering of 1..N that fits them.
 #pragma once
 
-#include "tools/stages/candidates.h"
+#include "game/puzzle/candidates.h"
 
 namespace stages {
 

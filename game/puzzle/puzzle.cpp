@@ -1,10 +1,10 @@
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 
 #include "game/board/board_lines.h"
 #include "game/board/board_rules.h"
 #include "game/board/height_grid.h"
 #include "game/board/visible_count.h"
-#include "tools/stages/stage_records.h"
+#include "game/data/board_size.h"
 
 #include <algorithm>
 
@@ -52,6 +52,33 @@ Puzzle CluesOf(const Grid& grid, int size) {
                 line[step] = grid[cells[step]];
             }
             puzzle.Clue(side, k) = skyline::rules::VisibleCount(line).value_or(0);
+        }
+    }
+    return puzzle;
+}
+
+cfg::Stage StageOf(const Puzzle& puzzle, const StageLabels& labels) {
+    std::vector<cfg::DrectionTip> tips;
+    for (Side side : kSides) {
+        const auto& clues = puzzle.clues[static_cast<int>(side)];
+        tips.emplace_back(side, std::vector<int32_t>(clues.begin(), clues.begin() + puzzle.size));
+    }
+    return cfg::Stage(labels.id, labels.theme, labels.name, labels.skyColor, std::move(tips));
+}
+
+Puzzle PuzzleOf(const cfg::Stage& stage) {
+    Puzzle puzzle;
+    puzzle.size = std::clamp(skyline::BoardSize(stage), 0, kMaxSize);
+    for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
+        if (!skyline::rules::IsBoardSide(tip.Direction())) {
+            continue;
+        }
+        const auto& amount = tip.Amount();
+        for (int k = 0; k < puzzle.size && k < static_cast<int>(amount.size()); ++k) {
+            int& clue = puzzle.Clue(tip.Direction(), k);
+            if (clue == 0) {
+                clue = amount[static_cast<std::size_t>(k)];
+            }
         }
     }
     return puzzle;

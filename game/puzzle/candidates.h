@@ -2,7 +2,7 @@
 // possible in every cell, and the 2N lines (rows, then columns) with the clue at each end.
 #pragma once
 
-#include "tools/stages/puzzle.h"
+#include "game/puzzle/puzzle.h"
 
 #include <array>
 #include <bit>

@@ -1,7 +1,7 @@
-#include "tools/stages/grader.h"
+#include "game/puzzle/grader.h"
 
-#include "tools/stages/candidates.h"
-#include "tools/stages/line_orderings.h"
+#include "game/puzzle/candidates.h"
+#include "game/puzzle/line_orderings.h"
 
 #include <charconv>
 
@@ -21,6 +21,10 @@ public:
         : _layout(MakeLayout(puzzle)), _candidates(OpenCandidates(_layout)) {}
 
     [[nodiscard]] bool Contradiction() const { return _contradiction; }
+
+    // From now on every cell narrowed down to one height is written there, with the reason set by
+    // the last Because.
+    void Trace(std::vector<Deduction>* trace) { _trace = trace; }
 
     [[nodiscard]] bool Solved() const {
         for (int cell = 0; cell < _layout.CellCount(); ++cell) {
@@ -44,12 +48,14 @@ public:
                 if (clue == 0) {
                     continue;
                 }
+                Because(Grade::Bounds, clue == n ? Rule::ClueAll : Rule::ClueBound, clue);
                 for (int d = 0; d < n; ++d) {
                     const int cell = spec.cells[end == 0 ? d : n - 1 - d];
                     const int cap = std::min(n, n - clue + 1 + d);
                     Restrict(cell, cap >= 1 ? static_cast<Mask>((1u << cap) - 1) : Mask{0});
                 }
                 if (clue == 1) {
+                    Because(Grade::Bounds, Rule::ClueOne, 1);
                     Restrict(spec.cells[end == 0 ? 0 : n - 1], HeightBit(n));
                 }
             }
@@ -57,6 +63,7 @@ public:
                 if (spec.front + spec.back > n + 1) {
                     _contradiction = true;
                 } else if (spec.front + spec.back == n + 1) {
+                    Because(Grade::Bounds, Rule::FacingPair, spec.front, spec.back);
                     Restrict(spec.cells[spec.front - 1], HeightBit(n));
                 }
             }
@@ -65,6 +72,7 @@ public:
 
     // A placed height leaves every other cell of its row and column, until nothing changes.
     bool EliminatePlaced() {
+        Because(Grade::Bounds, Rule::LastHeight);
         bool any = false;
         bool changed = true;
         while (changed && !_contradiction) {
@@ -94,6 +102,7 @@ public:
     }
 
     bool PlaceLoneHeights() {
+        Because(Grade::Singles, Rule::LoneHeight);
         bool changed = false;
         for (int line = 0; line < _layout.LineCount() && !_contradiction; ++line) {
             const BoardLine& spec = _layout.lines[line];
@@ -133,6 +142,7 @@ public:
             for (int i = 0; i < _layout.size; ++i) {
                 cells[i] = _candidates[spec.cells[i]];
             }
+            Because(Grade::Orderings, Rule::Orderings, spec.front, spec.back);
             if (!FitLineOrderings(_layout.size, spec.front, spec.back, cells)) {
                 _contradiction = true;
                 break;
@@ -150,6 +160,7 @@ public:
     // fills those columns from these rows (the column form is the same set seen from the other
     // side).
     bool EliminateConfined() {
+        Because(Grade::Crossing, Rule::Confined);
         bool changed = false;
         for (int line = 0; line < _layout.LineCount() && !_contradiction; ++line) {
             std::array<Mask, kMaxSize> sets{};
@@ -216,11 +227,21 @@ private:
         }
     }
 
+    void Because(Grade grade, Rule rule, int clue = 0, int otherClue = 0) {
+        _because = Deduction{0, 0, grade, rule, clue, otherClue};
+    }
+
     // Narrows a cell to mask & its candidates; returns whether it changed.
     bool Restrict(int cell, Mask mask) {
         const Mask narrowed = _candidates[cell] & mask;
         if (narrowed == _candidates[cell]) {
             return false;
+        }
+        if (_trace && IsSingle(narrowed)) {
+            Deduction settled = _because;
+            settled.cell = cell;
+            settled.height = HeightOf(narrowed);
+            _trace->push_back(settled);
         }
         _candidates[cell] = narrowed;
         _contradiction |= narrowed == 0;
@@ -233,6 +254,8 @@ private:
     bool _contradiction = false;
     // Lines whose cells are unchanged since their orderings were last fitted.
     std::uint32_t _fitted = 0;
+    std::vector<Deduction>* _trace = nullptr;
+    Deduction _because;
 };
 
 } // namespace
@@ -253,10 +276,13 @@ std::optional<Grade> ParseGrade(std::string_view text) {
     return std::nullopt;
 }
 
-GradeReport GradeStage(const Puzzle& puzzle, Grade ceiling) {
+namespace {
+
+GradeReport RunGrading(const Puzzle& puzzle, Grade ceiling, std::vector<Deduction>* trace) {
     GradeReport report;
     report.clues = puzzle.ClueCount();
     Deductions deductions(puzzle);
+    deductions.Trace(trace);
     deductions.ApplyClueBounds();
     auto use = [&](Grade grade) {
         report.grade = std::max(report.grade, grade);
@@ -293,6 +319,16 @@ GradeReport GradeStage(const Puzzle& puzzle, Grade ceiling) {
     report.contradiction = deductions.Contradiction();
     report.solved = !report.contradiction;
     return report;
+}
+
+} // namespace
+
+GradeReport GradeStage(const Puzzle& puzzle, Grade ceiling) { return RunGrading(puzzle, ceiling, nullptr); }
+
+std::vector<Deduction> DeductionOrder(const Puzzle& puzzle) {
+    std::vector<Deduction> order;
+    RunGrading(puzzle, Grade::Guess, &order);
+    return order;
 }
 
 } // namespace stages

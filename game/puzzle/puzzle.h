@@ -7,6 +7,7 @@
 #include "game/data/cfg/stage.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace stages {
@@ -44,6 +45,20 @@ using Grid = std::vector<int>;
 
 // Every clue a finished grid shows, on all four sides.
 [[nodiscard]] Puzzle CluesOf(const Grid& grid, int size);
+
+struct StageLabels {
+    int id = 0;
+    std::string theme;
+    std::string name;
+    std::string skyColor;
+};
+
+// Four lists, East, South, West and North, each with one entry per line.
+[[nodiscard]] cfg::Stage StageOf(const Puzzle& puzzle, const StageLabels& labels);
+
+// The stage record's clues as a puzzle: a line clued twice keeps its first clue, and lists past the
+// board's edge are cut there.
+[[nodiscard]] Puzzle PuzzleOf(const cfg::Stage& stage);
 
 // True when the game's own rule check accepts the grid as a finished board of the puzzle and the
 // grid keeps every given height.
