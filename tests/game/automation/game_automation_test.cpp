@@ -23,6 +23,8 @@
 #include "game/ui/window_base.h"
 #include "game/ui/window_manager.h"
 
+#include "support/script_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -156,16 +158,7 @@ struct GameAutomationTest : testing_support::DataManagerWorld {
     }
 
     std::vector<Json> Run(const std::string& text) {
-        std::istringstream in(text);
-        std::ostringstream out;
-        runner.Run(engine::automation::ReadScript(in),
-                   {&world.Pointer(), [this](float delta) { world.Step(delta); }, {}, {}}, out);
-        std::vector<Json> lines;
-        std::istringstream printed(out.str());
-        for (std::string line; std::getline(printed, line);) {
-            lines.push_back(Json::parse(line));
-        }
-        return lines;
+        return testing_support::RunScriptLines(runner, world, text);
     }
     Json State() { return Run(R"({"do":"state"})").at(0)["state"]; }
 };

@@ -8,6 +8,8 @@
 #include "game/board/keyboard_play.h"
 #include "game/data/best_times.h"
 
+#include "support/script_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -32,16 +34,7 @@ struct DriverKeys : board_testing::PlayScene {
     }
 
     std::vector<Json> Run(const std::string& text) {
-        std::istringstream in(text);
-        std::ostringstream out;
-        runner.Run(engine::automation::ReadScript(in),
-                   {&world.Pointer(), [this](float delta) { world.Step(delta); }, {}, {}}, out);
-        std::vector<Json> lines;
-        std::istringstream printed(out.str());
-        for (std::string line; std::getline(printed, line);) {
-            lines.push_back(Json::parse(line));
-        }
-        return lines;
+        return testing_support::RunScriptLines(runner, world, text);
     }
     Json State() { return Run(R"({"do":"state"})").at(0)["state"]; }
 };
