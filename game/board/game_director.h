@@ -37,8 +37,8 @@
 #include "game/board/slot_grid.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/data/best_times.h"
-#include "game/puzzle/board_hint.h"
 #include "game/data/cfg/stage.h"
+#include "game/puzzle/board_hint.h"
 
 #include <cstddef>
 #include <memory>
@@ -181,6 +181,9 @@ private:
     [[nodiscard]] BuildingCell FindBuildingCell(int level) const;
     // The block material of the entry's height; none for the empty piece or past the theme's list.
     [[nodiscard]] std::shared_ptr<engine::Material> MaterialFor(const BuildingCell& entry) const;
+    // The tapped slot, just selected: it takes the chosen height, or a warned building goes, or it
+    // waits (locked) for a height.
+    void OnSlotTapped(Slot& slot);
     // Puts height `level` into the slot when it is selected.
     void PlaceLevel(Slot& slot, int level);
     void ForceEverySlot(PoolType type, int level);

@@ -13,11 +13,8 @@ namespace skyline {
 BoardHeights GameDirector::Heights() const {
     BoardHeights heights;
     heights.reserve(static_cast<std::size_t>(_slots.Size() * _slots.Size()));
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            heights.push_back(_slots.Height(row, column));
-        }
-    }
+    _slots.ForEachCell(
+        [&heights](int, int, const Slot* slot) { heights.push_back(slot ? slot->GetBuildingLevel() : 0); });
     return heights;
 }
 
@@ -82,20 +79,17 @@ void GameDirector::ApplyState(const BoardState& state) {
     const BoardHeights& heights = state.heights;
     const engine::RaycastHit nothing;
     std::size_t cell = 0;
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column, ++cell) {
-            Slot* slot = _slots.At(row, column);
-            if (!slot || cell >= heights.size()) {
-                continue;
-            }
-            slot->TryLockSlot(nothing); // deselects, hiding the arrow
-            if (slot->GetBuildingLevel() == heights[cell]) {
-                continue;
-            }
-            const BuildingCell entry = FindBuildingCell(heights[cell]);
+    _slots.ForEachCell([&](int, int, Slot* slot) {
+        const std::size_t index = cell++;
+        if (!slot || index >= heights.size()) {
+            return;
+        }
+        slot->TryLockSlot(nothing); // deselects, hiding the arrow
+        if (slot->GetBuildingLevel() != heights[index]) {
+            const BuildingCell entry = FindBuildingCell(heights[index]);
             slot->TryRefreshSlot(entry.Type, entry.Level, true, MaterialFor(entry));
         }
-    }
+    });
     _IsSlotLock = false;
     _selectedLevel = -1;
     if (PointDragRotateObject* drager = _drager.Get()) {

@@ -22,39 +22,42 @@ void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
         return;
     }
     const BoardState before = State();
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            Slot* slot = _slots.At(row, column);
-            if (!slot || !slot->TryLockSlot(hit)) {
-                continue;
-            }
-            if (_selectedLevel < 0) {
-                if (slot->Building && slot->Building->Warning) {
-                    slot->TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
-                    if (const cfg::Stage* stage = PlayingStage()) {
-                        CheckUniqueOnLine(*stage);
-                    }
-                } else {
-                    _IsSlotLock = true;
-                    // In notes mode a tap only selects: a block's height is not picked up to place.
-                    if (const int level = slot->GetBuildingLevel(); level > 0 && !InNotesMode()) {
-                        _selectedLevel = level;
-                    }
-                }
-            } else {
-                if (FindBuildingCell(_selectedLevel).Level >= 1) {
-                    PlayShortSound(AudioMgr::SoundIndex::Drag);
-                }
-                PlaceLevel(*slot, _selectedLevel);
-                _selectedLevel = -1;
-                if (CheckResult()) {
-                    StartRecovery();
-                }
-            }
-            PlaceMgr::Instance()->Refresh(_selectedLevel);
+    // Every slot takes the tap: the one whose piece was hit is selected, the others let go.
+    Slot* tappedSlot = nullptr;
+    _slots.ForEachSlot([&](Slot& slot) {
+        if (slot.TryLockSlot(hit)) {
+            tappedSlot = &slot;
         }
+    });
+    if (tappedSlot) {
+        OnSlotTapped(*tappedSlot);
     }
     AfterMove(before);
+}
+
+void GameDirector::OnSlotTapped(Slot& slot) {
+    if (_selectedLevel >= 0) {
+        if (FindBuildingCell(_selectedLevel).Level >= 1) {
+            PlayShortSound(AudioMgr::SoundIndex::Drag);
+        }
+        PlaceLevel(slot, _selectedLevel);
+        _selectedLevel = -1;
+        if (CheckResult()) {
+            StartRecovery();
+        }
+    } else if (slot.Building && slot.Building->Warning) {
+        slot.TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
+        if (const cfg::Stage* stage = PlayingStage()) {
+            CheckUniqueOnLine(*stage);
+        }
+    } else {
+        _IsSlotLock = true;
+        // In notes mode a tap only selects: a block's height is not picked up to place.
+        if (const int level = slot.GetBuildingLevel(); level > 0 && !InNotesMode()) {
+            _selectedLevel = level;
+        }
+    }
+    PlaceMgr::Instance()->Refresh(_selectedLevel);
 }
 
 void GameDirector::OnPlaceClick(int heightLevel) {
@@ -69,13 +72,7 @@ void GameDirector::OnPlaceClick(int heightLevel) {
         return;
     }
     const BoardState before = State();
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            if (Slot* slot = _slots.At(row, column)) {
-                PlaceLevel(*slot, heightLevel);
-            }
-        }
-    }
+    _slots.ForEachSlot([&](Slot& slot) { PlaceLevel(slot, heightLevel); }); // only the selected one takes it
     if (PointDragRotateObject* drager = _drager.Get()) {
         drager->SetEnabled(true);
     }
@@ -122,13 +119,7 @@ void GameDirector::EmptySlot(int row, int column) {
     }
     engine::RaycastHit hit;
     hit.collider = piece->GetComponent<engine::Collider>();
-    for (int r = 0; r < _slots.Size(); ++r) {
-        for (int c = 0; c < _slots.Size(); ++c) {
-            if (Slot* slot = _slots.At(r, c)) {
-                slot->TryLockSlot(hit);
-            }
-        }
-    }
+    _slots.ForEachSlot([&hit](Slot& slot) { slot.TryLockSlot(hit); });
     _IsSlotLock = true;
     OnPlaceClick(0);
 }
@@ -152,13 +143,7 @@ std::shared_ptr<engine::Material> GameDirector::MaterialFor(const BuildingCell& 
 }
 
 void GameDirector::ForceEverySlot(PoolType type, int level) {
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            if (Slot* slot = _slots.At(row, column)) {
-                slot->TryRefreshSlot(type, level, true, nullptr);
-            }
-        }
-    }
+    _slots.ForEachSlot([&](Slot& slot) { slot.TryRefreshSlot(type, level, true, nullptr); });
 }
 
 void GameDirector::StartRecovery() {

@@ -65,34 +65,30 @@ void GameDirector::StartBuild() {
     const std::string& theme = stage->Theme();
     // Row-major, one entry per cell, so the lobby lays the miniature out cell for cell.
     std::vector<std::string> paths;
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            Slot* slot = _slots.At(row, column);
-            const int height = slot ? slot->GetBuildingLevel() : 0;
-            const std::string folder = BuildingFolder(theme, height);
-            const std::vector<engine::GameObject*> templates =
-                engine::Resources::LoadAll<engine::GameObject>(folder);
-            if (!slot || templates.empty()) {
-                if (slot) {
-                    engine::LogError("GameDirector: " + folder + " holds no building template; cell [" +
-                                     std::to_string(row) + ", " + std::to_string(column) +
-                                     "] keeps its plain block");
-                }
-                paths.emplace_back();
-                continue;
+    _slots.ForEachCell([&](int row, int column, Slot* slot) {
+        const int height = slot ? slot->GetBuildingLevel() : 0;
+        const std::string folder = BuildingFolder(theme, height);
+        const std::vector<engine::GameObject*> templates =
+            engine::Resources::LoadAll<engine::GameObject>(folder);
+        if (!slot || templates.empty()) {
+            if (slot) {
+                engine::LogError("GameDirector: " + folder + " holds no building template; cell [" +
+                                 std::to_string(row) + ", " + std::to_string(column) +
+                                 "] keeps its plain block");
             }
-            const int pick = engine::Random::Range(0, static_cast<int>(templates.size()));
-            const engine::GameObject* chosen = templates[static_cast<std::size_t>(pick)];
-            slot->Build(*chosen);
-            std::string path =
-                folder + theme + "_building" + std::to_string(height) + "_" + std::to_string(pick);
-            if (engine::Resources::Load<engine::GameObject>(path) != chosen) {
-                engine::LogWarning("GameDirector: the building picked from " + folder + " is not at " + path +
-                                   "; the lobby's miniature will miss it");
-            }
-            paths.push_back(std::move(path));
+            paths.emplace_back();
+            return;
         }
-    }
+        const int pick = engine::Random::Range(0, static_cast<int>(templates.size()));
+        const engine::GameObject* chosen = templates[static_cast<std::size_t>(pick)];
+        slot->Build(*chosen);
+        std::string path = folder + theme + "_building" + std::to_string(height) + "_" + std::to_string(pick);
+        if (engine::Resources::Load<engine::GameObject>(path) != chosen) {
+            engine::LogWarning("GameDirector: the building picked from " + folder + " is not at " + path +
+                               "; the lobby's miniature will miss it");
+        }
+        paths.push_back(std::move(path));
+    });
     GameDataManager::Instance()->StoreStageData(paths);
     // The history ends with the stage: the city stands on this board now.
     _history.Clear();
