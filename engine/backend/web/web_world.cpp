@@ -157,13 +157,19 @@ void WebWorld::FitCanvas() {
     }
 }
 
-void WebWorld::Step(float deltaTime, bool draw) {
+void WebWorld::Step(float deltaTime, bool draw) { RunFrame(deltaTime, 0.0, draw); }
+
+void WebWorld::StepRealFrame(double seconds) {
+    RunFrame(static_cast<float>(std::clamp(seconds, 0.0, kLongestFrame)), seconds, true);
+}
+
+void WebWorld::RunFrame(float deltaTime, double clockSeconds, bool draw) {
     FitCanvas();
     _mixer.Pump();
     _input->ApplyFrame(_screen);
     _injected.Apply();
     _drawThisFrame = draw;
-    _runtime->Step(deltaTime);
+    _runtime->Step(deltaTime, clockSeconds);
     _drawThisFrame = true;
 }
 
@@ -185,7 +191,7 @@ int WebWorld::OnAnimationFrame(double now, void* user) {
     const double delta = world->_lastFrameTime < 0.0 ? kFixedDelta : seconds - world->_lastFrameTime;
     world->_lastFrameTime = seconds;
     if (!world->_driven) {
-        world->Step(static_cast<float>(std::clamp(delta, 0.0, kLongestFrame)));
+        world->StepRealFrame(delta);
     }
     return EM_TRUE;
 }

@@ -74,6 +74,10 @@ private:
     void FitCanvas();
     void RenderFrame();
     static int OnAnimationFrame(double now, void* user);
+    // One frame of the animation loop that really took `seconds`: game time is cut at the longest
+    // frame, the clock counts all of it.
+    void StepRealFrame(double seconds);
+    void RunFrame(float deltaTime, double clockSeconds, bool draw);
 
     std::string _canvas;
     int _context = 0; // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
