@@ -40,14 +40,14 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     ++_moveCount;
-    _lastMoveAt = engine::Time::GameTime();
+    _lastMoveAt = engine::Time::ClockTime();
     RefreshSigns();
     HideHint();
 }
 
 bool GameDirector::HistoryOpen() const {
     const PointDragRotateObject* drager = _drager.Get();
-    return !_cityBuilt && !_victory.IsRunning() && !(drager && drager->IsRecovering());
+    return !_solved && !_cityBuilt && !_victory.IsRunning() && !(drager && drager->IsRecovering());
 }
 
 bool GameDirector::Undo() {
@@ -99,11 +99,11 @@ void GameDirector::ApplyState(const BoardState& state) {
     if (NotesMode* notes = _notesMode.Get()) {
         notes->Restore(state.notes);
     }
-    _lastMoveAt = engine::Time::GameTime();
+    _lastMoveAt = engine::Time::ClockTime();
     RefreshSigns();
     HideHint();
     if (CheckResult()) {
-        StartRecovery();
+        BeginVictory();
     }
 }
 

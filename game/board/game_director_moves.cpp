@@ -18,7 +18,7 @@ namespace skyline {
 void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
     // The foundation and the clue signs are hit too; they are no piece.
     const engine::GameObject* tapped = hit.GetGameObject();
-    if (!tapped || !tapped->CompareTag(Building::Tag)) {
+    if (_solved || !tapped || !tapped->CompareTag(Building::Tag)) {
         return;
     }
     const BoardState before = State();
@@ -29,22 +29,22 @@ void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
             tappedSlot = &slot;
         }
     });
-    if (tappedSlot) {
-        OnSlotTapped(*tappedSlot);
-    }
+    const bool placed = tappedSlot && OnSlotTapped(*tappedSlot);
+    // Kept before the check, so the solving move is in the history like any other.
     AfterMove(before);
+    if (placed && CheckResult()) {
+        BeginVictory();
+    }
 }
 
-void GameDirector::OnSlotTapped(Slot& slot) {
-    if (_selectedLevel >= 0) {
+bool GameDirector::OnSlotTapped(Slot& slot) {
+    const bool placing = _selectedLevel >= 0;
+    if (placing) {
         if (FindBuildingCell(_selectedLevel).Level >= 1) {
             PlayShortSound(AudioMgr::SoundIndex::Drag);
         }
         PlaceLevel(slot, _selectedLevel);
         _selectedLevel = -1;
-        if (CheckResult()) {
-            StartRecovery();
-        }
     } else if (slot.Building && slot.Building->Warning) {
         slot.TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
         if (const cfg::Stage* stage = PlayingStage()) {
@@ -58,9 +58,13 @@ void GameDirector::OnSlotTapped(Slot& slot) {
         }
     }
     PlaceMgr::Instance()->Refresh(_selectedLevel);
+    return placing;
 }
 
 void GameDirector::OnPlaceClick(int heightLevel) {
+    if (_solved) {
+        return;
+    }
     if (NotesMode* notes = _notesMode.Get(); notes && notes->IsOn()) {
         const BoardState before = State();
         notes->TakePaletteClick(heightLevel);
@@ -71,6 +75,10 @@ void GameDirector::OnPlaceClick(int heightLevel) {
         _selectedLevel = heightLevel;
         return;
     }
+    PlaceIntoSelectedSlot(heightLevel);
+}
+
+void GameDirector::PlaceIntoSelectedSlot(int heightLevel) {
     const BoardState before = State();
     _slots.ForEachSlot([&](Slot& slot) { PlaceLevel(slot, heightLevel); }); // only the selected one takes it
     if (PointDragRotateObject* drager = _drager.Get()) {
@@ -82,10 +90,10 @@ void GameDirector::OnPlaceClick(int heightLevel) {
     if (heightLevel > 0) {
         PlayShortSound(AudioMgr::SoundIndex::Drag);
     }
-    if (CheckResult()) {
-        StartRecovery();
-    }
     AfterMove(before);
+    if (CheckResult()) {
+        BeginVictory();
+    }
 }
 
 void GameDirector::DropChosenHeight() {
@@ -99,29 +107,35 @@ bool GameDirector::InNotesMode() const {
 }
 
 void GameDirector::OnClearBtnClick() {
+    if (_solved) {
+        return;
+    }
     const BoardState before = State();
     ForceEverySlot(PoolType::Building0, 0);
     AfterMove(before);
 }
 
 void GameDirector::ForceWin() {
+    if (_solved) {
+        return; // a victory is under way already
+    }
     ForceEverySlot(PoolType::Building3, 3);
     _forced = true;
     RefreshSigns();
-    StartRecovery();
+    BeginVictory();
 }
 
 void GameDirector::EmptySlot(int row, int column) {
     Slot* target = _slots.At(row, column);
     const Building* piece = target ? target->Building.Get() : nullptr;
-    if (!piece || target->GetBuildingLevel() == 0) {
+    if (_solved || !piece || target->GetBuildingLevel() == 0) {
         return;
     }
     engine::RaycastHit hit;
     hit.collider = piece->GetComponent<engine::Collider>();
     _slots.ForEachSlot([&hit](Slot& slot) { slot.TryLockSlot(hit); });
     _IsSlotLock = true;
-    OnPlaceClick(0);
+    PlaceIntoSelectedSlot(0); // not through the palette's click, which notes mode would take
 }
 
 BuildingCell GameDirector::FindBuildingCell(int level) const {

@@ -43,7 +43,6 @@ StageRun RecordStageRun(int stageIndex, StageRun run) {
     }
     PlayerPrefs::SetFloat(BestSecondsKey(stageIndex), best.seconds);
     PlayerPrefs::SetInt(BestMovesKey(stageIndex), best.moves);
-    PlayerPrefs::Save();
     return best;
 }
 

@@ -38,6 +38,7 @@ TEST_F(BestTimes, EachOfTimeAndMovesKeepsItsBestAndSurvivesARestart) {
         EXPECT_FLOAT_EQ(best.seconds, r.bestSeconds);
         EXPECT_EQ(best.moves, r.bestMoves);
     }
+    PlayerPrefs::Save();   // as the victory saves it, with its city
     PlayerPrefs::Reload(); // as a new run of the game reads the store
     const auto stored = GetBestRun(2);
     ASSERT_TRUE(stored.has_value());
