@@ -102,7 +102,8 @@ void MakeHelpWindow(Scene& store) {
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
     line("Keys", -1390.0f, 400.0f,
          "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, Backspace "
-         "empties, T looks from the top, H gives a hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
+         "empties, Q and E (or [ and ]) turn the board, T looks from the top, H gives a hint, N writes "
+         "notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
     engine::Button* close =
         MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;
