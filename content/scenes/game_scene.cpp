@@ -130,7 +130,9 @@ Path* MakeRoute(Scene& scene, Transform* block, int size) {
     GameObject* route = scene.CreateGameObject("Path", block);
     auto* path = route->AddComponent<Path>();
     path->showPath = false;
-    path->Radius = 0.45f;
+    // Well inside the corners' arc (0.45): a car turns along its lane instead of cutting across to
+    // the pavement, and never skips a corner's waypoints.
+    path->Radius = 0.2f;
     const std::vector<glm::vec3> points = WayPointPositions(size);
     for (std::size_t i = 0; i < points.size(); ++i) {
         GameObject* point =
