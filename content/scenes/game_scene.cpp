@@ -28,6 +28,7 @@
 #include "game/scenery/tree_manager.h"
 #include "game/ui/escape_key.h"
 #include "game/ui/guide.h"
+#include "game/ui/test_settle_demo.h"
 #include "game/ui/window_manager.h"
 
 #include <array>
@@ -308,6 +309,7 @@ void BuildGameScene(Scene& scene) {
     keys->_windowManager = managers->GetComponent<WindowManager>();
     keys->_cursor = Copy(kKeyboardCursorPath, rig.board, {0.0f, 0.0f, 0.0f});
     managers->AddComponent<EscapeKey>()->_windowManager = keys->_windowManager;
+    managers->AddComponent<TestSettleDemo>(); // the overlay's "Show fail window"
 }
 
 } // namespace skyline::content
