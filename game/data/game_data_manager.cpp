@@ -159,9 +159,19 @@ void GameDataManager::OnDisable() {
 
 void GameDataManager::OnDestroy() {
     // Destruction stops the sequence right after this hook.
-    if (_tableState == StageTableState::Loading) {
-        FailTableLoad("the data manager was destroyed before the file arrived");
+    if (_tableState != StageTableState::Loading) {
+        return;
     }
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (runtime && runtime->QuitRequested()) {
+        // A run asked to end that early (--frames 1) has done as it was told: nothing failed.
+        _tableState = StageTableState::Failed;
+        _tableError = "the run ended before the file arrived";
+        engine::Log("GameDataManager: the run ended before the stage table " + DataFileUri(StageTablePath) +
+                    " arrived");
+        return;
+    }
+    FailTableLoad("the data manager was destroyed before the file arrived");
 }
 
 void GameDataManager::Init() { LoadJsonData(); }
