@@ -266,5 +266,57 @@ TEST_F(StageToolCommands, CheckRefusesAnEmptyTableAsTheGameDoes) {
     EXPECT_NE(run.out.find("table: the game refuses it: it holds no stage"), std::string::npos) << run.out;
 }
 
+// Tables a hostile hand wrote: each command refuses what it cannot read with a short line, exits 1,
+// and its --json report stays JSON.
+TEST_F(StageToolCommands, HostileTablesAreRefusedInShortLinesNeverACrash) {
+    const json record = StageRecord(1, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0});
+    std::string deepGivens = record.dump();
+    deepGivens.insert(deepGivens.size() - 1,
+                      ",\"givens\":" + std::string(300'000, '[') + std::string(300'000, ']'));
+    json deepHeight = record;
+    deepHeight["givens"] =
+        json::array({json::array({0, 0, 0}), json::array({0, 0, 0}), json::array({0, 0, 0})});
+    deepHeight["givens"][1][1] = json::parse(std::string(500, '[') + std::string(500, ']'));
+    json longTheme = record;
+    longTheme["Theme"] = std::string(1'000'000, 'T');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"givens nested past any bound", "[" + deepGivens + "]", "nested deeper than 512 levels"},
+        {"a given nested within the bound", json{deepHeight}.dump(), "given [[[[[["},
+        {"bytes that are not UTF-8", "[{\"id\":1,\"Theme\":\"\xff\xfe\"}]", "not JSON"},
+    };
+    for (const Case& c : cases) {
+        const std::string table = Write("hostile.json", c.text);
+        for (const char* command : {"check", "solve", "grade"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + command);
+            for (const bool asJson : {false, true}) {
+                const ToolRun run = asJson ? RunTool({command, table, "--json"}) : RunTool({command, table});
+                EXPECT_EQ(run.status, 1) << run.err;
+                EXPECT_LT(run.out.size(), 4000u) << run.out.substr(0, 4000);
+                if (asJson) {
+                    EXPECT_FALSE(json::parse(run.out, nullptr, false).is_discarded()) << run.out;
+                } else if (std::string(command) != "grade") {
+                    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+                }
+            }
+        }
+    }
+    const ToolRun theme = RunTool({"check", Write("theme.json", json{longTheme}.dump())});
+    EXPECT_EQ(theme.status, 1);
+    EXPECT_NE(theme.out.find("Theme: \"" + std::string(80, 'T') + "...\" is not a theme token"),
+              std::string::npos)
+        << theme.out.substr(0, 300);
+    EXPECT_LT(theme.out.size(), 1000u);
+    // A path of bytes that are not UTF-8 comes out replaced, not as an abort.
+    const std::string oddName = Write("odd\xff.json", json{record}.dump());
+    const json report = json::parse(RunTool({"check", oddName, "--json"}).out);
+    EXPECT_TRUE(report["clean"]);
+    EXPECT_NE(report["file"].get<std::string>().find("odd\xEF\xBF\xBD.json"), std::string::npos);
+}
+
 } // namespace
 } // namespace stages

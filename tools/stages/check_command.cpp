@@ -39,12 +39,10 @@ int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
                                 {"key", problem.key},
                                 {"message", problem.message}});
         }
-        out << nlohmann::ordered_json{{"file", path},
-                                      {"stages", check.stageCount},
-                                      {"clean", check.Clean()},
-                                      {"problems", std::move(problems)}}
-                   .dump(2)
-            << "\n";
+        PrintJsonReport(out, {{"file", path},
+                              {"stages", check.stageCount},
+                              {"clean", check.Clean()},
+                              {"problems", std::move(problems)}});
     } else {
         for (const StageProblem& problem : check.problems) {
             out << StageTitle(problem.stage, problem.id) << (problem.key.empty() ? "" : " " + problem.key)

@@ -42,6 +42,10 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::ostream& e
     return text;
 }
 
+void PrintJsonReport(std::ostream& out, const nlohmann::ordered_json& report) {
+    out << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
 std::string StageTitle(int index, std::optional<int> id) {
     if (index < 0) {
         return "table";

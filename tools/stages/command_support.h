@@ -2,8 +2,8 @@
 // messages.
 #pragma once
 
-#include "tools/stages/arguments.h"
 #include "game/puzzle/puzzle.h"
+#include "tools/stages/arguments.h"
 #include "tools/stages/table_reading.h"
 
 #include <cstdint>
@@ -33,6 +33,10 @@ inline constexpr std::uintmax_t kMaxTableBytes = 16u << 20;
 // The whole file, or none with one line on err: a file that is not regular (a directory, a
 // device, a pipe) or larger than kMaxTableBytes is not read.
 [[nodiscard]] std::optional<std::string> ReadTextFile(const std::string& path, std::ostream& err);
+
+// Writes a --json report, indented. A path from the command line may hold bytes that are not UTF-8,
+// which become U+FFFD instead of stopping the print.
+void PrintJsonReport(std::ostream& out, const nlohmann::ordered_json& report);
 
 // "stage 3 (id 4)", or "stage 3" without an id, or "table" for index -1.
 [[nodiscard]] std::string StageTitle(int index, std::optional<int> id);

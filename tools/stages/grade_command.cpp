@@ -60,7 +60,7 @@ void PrintJson(std::ostream& out, const std::string& path, const std::vector<Gra
              {"steps", report.steps},
              {"solutions", graded.decided ? nlohmann::ordered_json(graded.solutions) : nullptr}});
     }
-    out << nlohmann::ordered_json{{"file", path}, {"stages", std::move(results)}}.dump(2) << "\n";
+    PrintJsonReport(out, {{"file", path}, {"stages", std::move(results)}});
 }
 
 void PrintStageLine(std::ostream& out, const GradedStage& graded) {

@@ -97,8 +97,7 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         }
     }
     if (json) {
-        out << nlohmann::ordered_json{{"file", selection->path}, {"stages", std::move(results)}}.dump(2)
-            << "\n";
+        PrintJsonReport(out, {{"file", selection->path}, {"stages", std::move(results)}});
     }
     return allUnique ? kExitClean : kExitProblems;
 }

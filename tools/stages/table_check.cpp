@@ -1,5 +1,6 @@
 #include "tools/stages/table_check.h"
 
+#include "engine/services/outside_json.h"
 #include "tools/stages/sky_color.h"
 #include "tools/stages/solver.h"
 #include "tools/stages/themes.h"
@@ -24,11 +25,12 @@ void CheckStage(const TableEntry& entry, int maxSize, std::int64_t maxNodes, std
     }
     if (!IsSkyColor(stage.SkyColor())) {
         problem("SkyColor",
-                "\"" + stage.SkyColor() +
+                "\"" + engine::TextExcerpt(stage.SkyColor()) +
                     "\" is not an HTML colour's hex digits (RGB, RGBA, RRGGBB or RRGGBBAA, no #)");
     }
     if (FindTheme(stage.Theme()) == nullptr) {
-        problem("Theme", "\"" + stage.Theme() + "\" is not a theme token (" + ThemeList() + ")");
+        problem("Theme",
+                "\"" + engine::TextExcerpt(stage.Theme()) + "\" is not a theme token (" + ThemeList() + ")");
     }
     if (!entry.givens.is_null()) {
         problem(kGivensKey, "the game has no given heights: it would start this board empty");
