@@ -1,6 +1,7 @@
 // Paths that lead to what is no file of ours, as the real binary meets them: a script that is a
-// folder, a device or an endless stream, a script line with a NUL or nested past any bound. Each is
-// refused with one line and its exit code.
+// folder, a device or an endless stream, a script line with a NUL or nested past any bound, a
+// screenshot aimed at a FIFO or a device node. Each is refused with one line and its exit code;
+// nothing sits there changed afterwards.
 #include "e2e/skyline_process.h"
 #include "engine/services/scratch_folder.h"
 
@@ -73,6 +74,37 @@ TEST(HostileFiles, AScriptThatIsNoScriptExitsWithTwoAndOneLine) {
         EXPECT_EQ(run.exitCode, 2) << run.Trouble();
         EXPECT_EQ(LinesWith(run.log, c.says), 1) << run.log;
         EXPECT_EQ(LinesWith(run.log, "ERROR: "), 1) << run.log;
+    }
+}
+
+TEST(HostileFiles, AScreenshotReplacesNothingButARegularFile) {
+    ScratchFolder folder;
+    const auto shot = folder / "shot.png";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(shot.c_str(), 0600), 0); }},
+        {"a device node", [&] { ASSERT_EQ(::mknod(shot.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(shot);
+        c.plant();
+        struct stat before {};
+        ::lstat(shot.c_str(), &before);
+        // In the window, offscreen; its GL driver's threads trip the leak checker at exit (tests/window).
+        const e2e::ProcessRun run = e2e::RunCommand(
+            "ASAN_OPTIONS=detect_leaks=0 " + std::string(SKYLINE_BINARY) + " --window 60x130 --data-home '" +
+                (folder / "home").string() + "' --screenshot '" + shot.string() + "'",
+            folder / "log.txt");
+        EXPECT_EQ(run.exitCode, 1) << run.Trouble();
+        EXPECT_EQ(LinesWith(run.log, "only a regular file is replaced"), 1) << run.log;
+        struct stat after {};
+        ASSERT_EQ(::lstat(shot.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
     }
 }
 
