@@ -80,6 +80,9 @@ TEST_F(StageToolCommands, UsageAndFileErrorsExitWithTwo) {
         {"solve", MixedTable(), "--stage", "2"},
         {"solve", MixedTable(), "--colour"},
         {"grade", MixedTable(), "--stage", "-1"},
+        {"check", MixedTable(), "--budget", "0"},
+        {"solve", MixedTable(), "--budget", "-1"},
+        {"grade", MixedTable(), "--budget", "a minute"},
         {"generate", "--size", "4", "--count", "1", "--difficulty", "orderings"},
         {"generate", "--size", "4", "--count", "1", "--difficulty", "hard", "--seed", "1"},
         {"generate", "--size", "10", "--count", "1", "--difficulty", "1", "--seed", "1"},
@@ -316,6 +319,35 @@ TEST_F(StageToolCommands, HostileTablesAreRefusedInShortLinesNeverACrash) {
     const json report = json::parse(RunTool({"check", oddName, "--json"}).out);
     EXPECT_TRUE(report["clean"]);
     EXPECT_NE(report["file"].get<std::string>().find("odd\xEF\xBF\xBD.json"), std::string::npos);
+}
+
+// A table too large for the time given is cut short, says how far it got, and is not clean.
+TEST_F(StageToolCommands, ABudgetBoundsTheWholeRunAndTheRunSaysHowFarItGot) {
+    json records = json::array();
+    for (int id = 1; id <= 3000; ++id) {
+        records.push_back(StageRecord(id, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0}));
+    }
+    const std::string table = Write("many.json", records.dump());
+    for (const char* command : {"check", "solve", "grade"}) {
+        SCOPED_TRACE(command);
+        const ToolRun run = RunTool({command, table, "--budget", "0.001", "--json"});
+        EXPECT_EQ(run.status, 1);
+        const json report = json::parse(run.out);
+        const int left = report["stagesLeft"];
+        EXPECT_GT(left, 0);
+        EXPECT_LT(left, 3000) << "the first stage is always reached";
+        EXPECT_NE(run.err.find("the budget of 0.001 s ran out after " + std::to_string(3000 - left) +
+                               " of 3000 stages"),
+                  std::string::npos)
+            << run.err;
+        if (std::string(command) != "check") {
+            EXPECT_EQ(report["stages"].size(), static_cast<std::size_t>(3000 - left));
+        }
+    }
+    for (const char* command : {"solve", "grade"}) {
+        EXPECT_EQ(RunTool({command, table, "--stage", "7", "--budget", "0.001"}).status, 0)
+            << command << ": the one stage asked for is reached";
+    }
 }
 
 } // namespace

@@ -42,7 +42,8 @@ GradedStage GradeEntry(const TableEntry& entry, std::int64_t maxNodes) {
     return graded;
 }
 
-void PrintJson(std::ostream& out, const std::string& path, const std::vector<GradedStage>& stages) {
+void PrintJson(std::ostream& out, const std::string& path, const std::vector<GradedStage>& stages,
+               int stagesLeft) {
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
     for (const GradedStage& graded : stages) {
         if (!graded.puzzle) {
@@ -60,7 +61,7 @@ void PrintJson(std::ostream& out, const std::string& path, const std::vector<Gra
              {"steps", report.steps},
              {"solutions", graded.decided ? nlohmann::ordered_json(graded.solutions) : nullptr}});
     }
-    PrintJsonReport(out, {{"file", path}, {"stages", std::move(results)}});
+    PrintJsonReport(out, {{"file", path}, {"stages", std::move(results)}, {"stagesLeft", stagesLeft}});
 }
 
 void PrintStageLine(std::ostream& out, const GradedStage& graded) {
@@ -118,25 +119,37 @@ void PrintText(std::ostream& out, const TableRead& table, const std::vector<Grad
 } // namespace
 
 int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes"}); !unknown.empty()) {
+    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes", "budget"});
+        !unknown.empty()) {
         err << "skyline-stages grade: " << unknown << "\n";
         return kExitUsage;
     }
     const auto maxNodes = NodeBudget(arguments, "grade", err);
-    const auto selection = maxNodes ? SelectStages(arguments, "grade", err) : std::nullopt;
+    const auto budget = maxNodes ? ReadRunBudget(arguments, "grade", err) : std::nullopt;
+    const auto selection = budget ? SelectStages(arguments, "grade", err) : std::nullopt;
     if (!selection) {
         return kExitUsage;
     }
+    const auto& entries = selection->table.stages;
     std::vector<GradedStage> stages;
     bool allGraded = selection->table.refusals.empty();
-    for (const TableEntry& entry : selection->table.stages) {
+    for (const TableEntry& entry : entries) {
+        if (!stages.empty() && budget->Spent()) {
+            allGraded = false;
+            break;
+        }
         stages.push_back(GradeEntry(entry, *maxNodes));
         allGraded = allGraded && stages.back().puzzle.has_value();
     }
+    const int left = static_cast<int>(entries.size() - stages.size());
     if (arguments.Has("json")) {
-        PrintJson(out, selection->path, stages);
+        PrintJson(out, selection->path, stages, left);
     } else {
         PrintText(out, selection->table, stages);
+    }
+    if (left > 0) {
+        err << budget->Shortfall("grade", static_cast<int>(stages.size()), static_cast<int>(entries.size()))
+            << "\n";
     }
     return allGraded ? kExitClean : kExitProblems;
 }

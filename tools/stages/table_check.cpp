@@ -70,7 +70,8 @@ int TableCheck::StagesWithProblems() const {
     return static_cast<int>(stages.size());
 }
 
-TableCheck CheckTable(std::string_view text, int maxSize, std::int64_t maxNodes) {
+TableCheck CheckTable(std::string_view text, int maxSize, std::int64_t maxNodes,
+                      std::chrono::steady_clock::time_point deadline) {
     TableCheck check;
     const TableRead read = ReadTable(text);
     check.stageCount = read.elementCount;
@@ -79,7 +80,12 @@ TableCheck CheckTable(std::string_view text, int maxSize, std::int64_t maxNodes)
     }
     std::map<int, int> firstOfId;
     for (const TableEntry& entry : read.stages) {
+        if (check.stagesChecked > 0 && std::chrono::steady_clock::now() >= deadline) {
+            check.stagesLeft = static_cast<int>(read.stages.size()) - check.stagesChecked;
+            break;
+        }
         CheckStage(entry, maxSize, maxNodes, firstOfId, check.problems);
+        ++check.stagesChecked;
     }
     std::stable_sort(check.problems.begin(), check.problems.end(),
                      [](const StageProblem& a, const StageProblem& b) { return a.stage < b.stage; });
