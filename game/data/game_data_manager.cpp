@@ -94,11 +94,15 @@ void GameDataManager::StoreStageData(const std::vector<std::string>& assetPaths)
     }
     const int stage = StageIndex();
     PlayerPrefs::SetString(std::to_string(stage), joined);
-    if (stage >= UnLockedStage()) {
+    const bool frontier = stage >= UnLockedStage();
+    if (frontier) {
         PlayerPrefs::SetInt(UnLockedStageKey, stage + 1);
+    }
+    // Saved before the SDK hears of it: whatever the SDK does, the win is on disk first.
+    PlayerPrefs::Save();
+    if (frontier) {
         engine::PublisherSdk::GetAPI().LevelCompleted(static_cast<std::int64_t>(stage), {}, std::nullopt);
     }
-    PlayerPrefs::Save();
 }
 
 std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int Index) const {

@@ -73,7 +73,8 @@ public:
     // loaded table it logs and changes nothing.
     void RefreshStage(int index);
     // Stores the city of the current stage (one resource path per cell, row-major) and, at the
-    // progress frontier, unlocks the next stage and tells the publisher SDK; then saves the store.
+    // progress frontier, unlocks the next stage; saves the store, and then tells the publisher SDK
+    // of a first completion.
     void StoreStageData(const std::vector<std::string>& assetPaths);
     // The stored city of a stage; none when it was never stored (or stored empty), and none with a
     // warning when the store holds more entries than any board has cells.

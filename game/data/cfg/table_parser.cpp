@@ -1,19 +1,17 @@
 #include "game/data/cfg/table_parser.h"
 
+#include "engine/services/outside_json.h"
 #include "game/data/cfg/serialization_exception.h"
 
 namespace cfg {
 
 nlohmann::json ParseJsonText(std::string_view text) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-        throw SerializationException(SerializationFault::BadJson, "",
-                                     "a NUL byte at offset " + std::to_string(nul));
+    std::string error;
+    std::optional<nlohmann::json> root = engine::ParseOutsideJson<nlohmann::json>(text, error);
+    if (!root) {
+        throw SerializationException(SerializationFault::BadJson, "", error);
     }
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw SerializationException(SerializationFault::BadJson, "", error.what());
-    }
+    return std::move(*root);
 }
 
 TbStage ParseTbStage(std::string_view text) { return TbStage(ParseJsonText(text)); }
