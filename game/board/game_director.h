@@ -37,8 +37,8 @@
 #include "game/board/slot_grid.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/data/best_times.h"
-#include "game/puzzle/board_hint.h"
 #include "game/data/cfg/stage.h"
+#include "game/puzzle/board_hint.h"
 
 #include <cstddef>
 #include <memory>
@@ -186,6 +186,8 @@ private:
     void ForceEverySlot(PoolType type, int level);
     void StartRecovery();
     static void PlayShortSound(AudioMgr::SoundIndex sound);
+    // A vibration, when the player's setting has it, for what the hand should feel: a clash, the win.
+    static void VibrateForPlayer();
 
     // The rules on `_slots`; each check is false without a playing stage.
     bool CheckUniqueOnLine(const cfg::Stage& stage);
@@ -195,9 +197,11 @@ private:
     [[nodiscard]] BoardHeights Heights() const;
     // The heights and the notes, as the history keeps them.
     [[nodiscard]] BoardState State() const;
-    // Keeps a move that changed the board and lights the signs.
+    // Keeps a move that changed the board, lights the signs and vibrates when the move made a clash.
     // A change of notes alone is kept for undo but is no move of the run.
     void AfterMove(const BoardState& before);
+    // How many blocks of these heights share their height with another in their row or column.
+    [[nodiscard]] int ClashingBlocks(const BoardHeights& heights) const;
     // Forces every cell whose height differs into that height and puts the notes back, drops the
     // half-made move, lights the signs and runs the placement's check.
     void ApplyState(const BoardState& state);
