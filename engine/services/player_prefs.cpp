@@ -21,6 +21,11 @@ OpenStore& Current() {
     return open;
 }
 
+std::string& HolderElsewhere() {
+    static std::string holder;
+    return holder;
+}
+
 std::function<void()>& SavedListener() {
     static std::function<void()> listener;
     return listener;
@@ -32,18 +37,24 @@ PreferenceStore& PlayerPrefs::Store() {
     auto& open = Current();
     if (!open.store) {
         const std::filesystem::path folder = UserDataDirectory();
-        open.lock = std::make_unique<DataHomeLock>(folder);
+        std::string heldBy = HolderElsewhere();
+        if (heldBy.empty()) {
+            open.lock = std::make_unique<DataHomeLock>(folder);
+            if (open.lock->GetState() == DataHomeLock::State::HeldElsewhere) {
+                heldBy = open.lock->Problem();
+            }
+        }
         StoreAccess access = StoreAccess::ReadWrite;
-        if (open.lock->GetState() == DataHomeLock::State::HeldElsewhere) {
+        if (!heldBy.empty()) {
             // Two writers would each save their own progress over the other's; the first one keeps
             // the folder, and this one must not touch its store.
-            LogWarning("PlayerPrefs: " + open.lock->Problem() +
+            LogWarning("PlayerPrefs: " + heldBy +
                        "; this game plays with the progress it reads there, keeps what changes in memory "
                        "and does not save it");
             access = StoreAccess::ReadOnly;
         }
-        const std::filesystem::path file = folder / "prefs.json";
-        if (open.lock->GetState() == DataHomeLock::State::Held) {
+        const std::filesystem::path file = folder / kPreferenceFileName;
+        if (open.lock && open.lock->GetState() == DataHomeLock::State::Held) {
             RemoveLeftoverTemporaries(file); // of a game that died while saving
         }
         open.store = std::make_unique<PreferenceStore>(file, access);
@@ -82,5 +93,7 @@ bool PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::SetSavedListener(std::function<void()> listener) { SavedListener() = std::move(listener); }
+
+void PlayerPrefs::SetHeldElsewhere(std::string holder) { HolderElsewhere() = std::move(holder); }
 
 } // namespace engine

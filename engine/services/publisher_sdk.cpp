@@ -93,7 +93,7 @@ void PublisherSdk::LevelCompleted(std::int64_t level, std::function<void()> onCo
         line += "null";
     }
     line += ", \"time\": \"" + UtcNow() + "\"}\n";
-    std::filesystem::path file = UserDataDirectory() / "events.jsonl";
+    std::filesystem::path file = UserDataDirectory() / kEventLogFileName;
     std::string error;
     if (!AppendLine(file, line, error)) {
         LogError("SDK: could not record the notice in [" + file.string() + "]: " + error);
