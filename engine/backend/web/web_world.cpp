@@ -132,8 +132,7 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 EM_BOOL OnContextLost(int, const void*, void*) {
     LogError("WEB: the WebGL context was lost; the game stops drawing");
     PlayerPrefs::Save();
-    TellPageFailed("the browser took the game's 3D graphics away. Reload the page to play on: your "
-                   "progress is kept");
+    TellPageFailed("the browser took the game's 3D graphics away. Reload the page to play on");
     return EM_TRUE;
 }
 
