@@ -22,6 +22,11 @@ OpenStore& Current() {
     return open;
 }
 
+std::string& HolderElsewhere() {
+    static std::string holder;
+    return holder;
+}
+
 std::function<void()>& SavedListener() {
     static std::function<void()> listener;
     return listener;
@@ -44,16 +49,21 @@ PreferenceStore& PlayerPrefs::Store() {
     auto& open = Current();
     if (!open.store) {
         const std::filesystem::path folder = UserDataDirectory();
-        open.lock = std::make_unique<DataHomeLock>(folder);
-        const bool held = open.lock->GetState() == DataHomeLock::State::Held;
-        const std::filesystem::path file = folder / "prefs.json";
-        if (held) {
-            RemoveLeftoverTemporaries(file); // of a game that died while saving
-        } else {
-            SayReadOnly(open, open.lock->Problem());
+        const std::filesystem::path file = folder / kPreferenceFileName;
+        std::string heldBy = HolderElsewhere();
+        if (heldBy.empty()) {
+            open.lock = std::make_unique<DataHomeLock>(folder);
+            if (open.lock->GetState() == DataHomeLock::State::Held) {
+                RemoveLeftoverTemporaries(file); // of a game that died while saving
+            } else {
+                heldBy = open.lock->Problem();
+            }
         }
-        open.store =
-            std::make_unique<PreferenceStore>(file, held ? StoreAccess::ReadWrite : StoreAccess::ReadOnly);
+        if (!heldBy.empty()) {
+            SayReadOnly(open, heldBy);
+        }
+        open.store = std::make_unique<PreferenceStore>(
+            file, heldBy.empty() ? StoreAccess::ReadWrite : StoreAccess::ReadOnly);
     }
     return *open.store;
 }
@@ -104,5 +114,7 @@ bool PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::SetSavedListener(std::function<void()> listener) { SavedListener() = std::move(listener); }
+
+void PlayerPrefs::SetHeldElsewhere(std::string holder) { HolderElsewhere() = std::move(holder); }
 
 } // namespace engine

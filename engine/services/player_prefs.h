@@ -9,6 +9,7 @@
 #include "engine/services/preference_store.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -31,6 +32,13 @@ public:
     // Called after every save that reached the file: where the file must be carried further (the
     // browser copies its folder into IndexedDB). One listener; an empty function removes it.
     static void SetSavedListener(std::function<void()> listener);
+    // For a platform with its own word on who holds the data home, where the folder's lock file
+    // cannot tell (browser tabs of one page, each with a folder of its own in memory over one
+    // stored copy): before the store opens, it says that another game holds it, naming it as the
+    // lock's problem does ("another Skyline tab is using the stored progress"). The store then
+    // opens read-only with the same warning as when the lock is held elsewhere. Empty: the lock file
+    // decides again. Kept across Reload.
+    static void SetHeldElsewhere(std::string holder);
 
     // From now on changes stay in memory and nothing is saved: for a game that learns it does not
     // hold the data home (another tab holds the browser's, say). The first switch says so once,

@@ -113,7 +113,7 @@ void PublisherSdk::LevelCompleted(std::int64_t level, std::function<void()> onCo
     }
     line += ", \"time\": \"" + UtcNow() + "\"}\n";
     // A game that leaves the data home to another one writes nothing there, this log included.
-    std::filesystem::path file = UserDataDirectory() / "events.jsonl";
+    std::filesystem::path file = UserDataDirectory() / kEventLogFileName;
     std::string error;
     if (!PlayerPrefs::IsReadOnly() && !AppendLine(file, line, error)) {
         LogError("SDK: could not record the notice in [" + file.string() + "]: " + error);

@@ -216,6 +216,8 @@ private:
     // The city, its unlock and the best run into the store, in one save; once.
     void StoreVictory();
     static void PlayShortSound(AudioMgr::SoundIndex sound);
+    // A vibration, when the player's setting has it, for what the hand should feel: a clash, the win.
+    static void VibrateForPlayer();
 
     // The rules on `_slots`; each check is false without a playing stage.
     bool CheckUniqueOnLine(const cfg::Stage& stage);
@@ -225,9 +227,11 @@ private:
     [[nodiscard]] BoardHeights Heights() const;
     // The heights and the notes, as the history keeps them.
     [[nodiscard]] BoardState State() const;
-    // Keeps a move that changed the board and lights the signs.
+    // Keeps a move that changed the board, lights the signs and vibrates when the move made a clash.
     // A change of notes alone is kept for undo but is no move of the run.
     void AfterMove(const BoardState& before);
+    // How many blocks of these heights share their height with another in their row or column.
+    [[nodiscard]] int ClashingBlocks(const BoardHeights& heights) const;
     // Forces every cell whose height differs into that height and puts the notes back, drops the
     // half-made move, lights the signs and runs the placement's check.
     void ApplyState(const BoardState& state);

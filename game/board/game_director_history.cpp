@@ -6,6 +6,8 @@
 #include "game/board/game_director.h"
 
 #include "engine/core/time.h"
+#include "game/board/board_rules.h"
+#include "game/board/height_grid.h"
 #include "game/board/place_mgr.h"
 
 namespace skyline {
@@ -33,6 +35,7 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     const bool blocksChanged = after.heights != before.heights;
+    const bool clashed = blocksChanged && ClashingBlocks(after.heights) > ClashingBlocks(before.heights);
     if (HistoryOpen()) {
         _history.Record(before, std::move(after));
     }
@@ -43,6 +46,31 @@ void GameDirector::AfterMove(const BoardState& before) {
     _lastMoveAt = engine::Time::ClockTime();
     RefreshSigns();
     HideHint();
+    if (clashed) {
+        VibrateForPlayer();
+    }
+}
+
+int GameDirector::ClashingBlocks(const BoardHeights& heights) const {
+    const cfg::Stage* stage = PlayingStage();
+    const int n = _slots.Size();
+    if (!stage || heights.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
+        return 0;
+    }
+    rules::HeightGrid grid(n);
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            grid.Set(row, column, heights[static_cast<std::size_t>(row * n + column)]);
+        }
+    }
+    rules::CheckUniqueOnLine(grid, *stage);
+    int clashing = 0;
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            clashing += grid.Warned(row, column) ? 1 : 0;
+        }
+    }
+    return clashing;
 }
 
 bool GameDirector::HistoryOpen() const {

@@ -172,6 +172,12 @@ void GameDirector::PlayShortSound(AudioMgr::SoundIndex sound) {
     }
 }
 
+void GameDirector::VibrateForPlayer() {
+    if (AudioMgr* audio = AudioMgr::Intance.Get()) {
+        audio->VibrateWhenOn();
+    }
+}
+
 bool GameDirector::CheckUniqueOnLine(const cfg::Stage& stage) {
     return rules::CheckUniqueOnLine(_slots, stage);
 }

@@ -75,6 +75,7 @@ engine::Sequence GameDirector::IPopSettleWindow() {
         effect->SetActive(true);
     }
     PlayShortSound(AudioMgr::SoundIndex::Hit);
+    VibrateForPlayer();
     co_await engine::WaitForSeconds{EffectToCity};
 
     StartBuild();

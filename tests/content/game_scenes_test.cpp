@@ -7,6 +7,7 @@
 #include "engine/automation/tap_target.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/log.h"
+#include "engine/device/handheld.h"
 #include "engine/overlay/headless_overlay.h"
 #include "engine/services/player_prefs.h"
 #include "engine/services/resources.h"
@@ -210,6 +211,22 @@ TEST_F(GameScenes, TheDebugOverlayOpensTheFailWindowBesideItsForcedWin) {
     overlay.PressButton("Show fail window");
     world.Step();
     EXPECT_TRUE(Only<skyline::WindowManager>().IsWindowOpen("FailSettleWindow"));
+}
+
+// A phone with no keyboard is told how to play with its fingers only; anywhere else the keys too.
+TEST(ScreenTemplates, TheRulesLeaveTheKeysOutOnATouchOnlyDevice) {
+    for (const bool touchOnly : {true, false}) {
+        engine::Handheld::SetTouchOnly(touchOnly);
+        engine::HeadlessWorld world;
+        skyline::content::RegisterGameContent(world.GetRuntime(), {});
+        auto* help = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Window/HelpWindow");
+        ASSERT_NE(help, nullptr);
+        const engine::Transform* card = help->GetTransform()->Find("Card");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Find("Keys") != nullptr, !touchOnly) << "touch only: " << touchOnly;
+        ASSERT_NE(card->Find("Moves"), nullptr) << "the moves are told everywhere";
+        ASSERT_NE(card->Find("Close"), nullptr);
+    }
 }
 
 TEST(ScreenTemplates, EveryWindowAndScreenTemplateIsWhereTheGameLooksAndCarriesItsClass) {

@@ -36,6 +36,14 @@ private:
     std::optional<std::string> _old;
 };
 
+// The store a first game left in the folder, "UnLockedStage" 3, as its file reads.
+std::string FirstGamesStore(const ScratchFolder& folder) {
+    PreferenceStore first(folder / "prefs.json");
+    first.SetInt("UnLockedStage", 3);
+    EXPECT_TRUE(first.Save());
+    return ReadText(folder / "prefs.json");
+}
+
 TEST(UserDataDirectoryTest, OverrideThenXdgThenHome) {
     const auto scratch = UserDataDirectory();
     ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
@@ -126,12 +134,7 @@ TEST(PlayerPrefsTest, OpeningTheStoreRemovesTemporaryFilesOfASaveThatDied) {
 TEST(PlayerPrefsTest, SecondGameOnTheSameDataHomeNeverSavesOverTheFirst) {
     const auto scratch = UserDataDirectory();
     ScratchFolder folder;
-    {
-        PreferenceStore first(folder / "prefs.json");
-        first.SetInt("UnLockedStage", 3);
-        ASSERT_TRUE(first.Save());
-    }
-    const std::string saved = ReadText(folder / "prefs.json");
+    const std::string saved = FirstGamesStore(folder);
 
     int ready[2];
     int release[2];
@@ -298,6 +301,42 @@ TEST(PlayerPrefsTest, MakeReadOnlyStopsEverySaveAndSaysSoOnce) {
     EXPECT_EQ(log.Lines()[0].text,
               std::string("PlayerPrefs: another tab holds this page's progress; this game ") +
                   "plays with the progress it reads there, " + kReadOnlyWords);
+}
+
+// A browser tab knows from the page's own lock that another tab holds the stored progress, which the
+// lock file in its folder in memory cannot see; the store then behaves as beside a second game.
+TEST(PlayerPrefsTest, APlatformsWordThatAnotherGameHoldsTheHomeKeepsTheStoreFromSaving) {
+    const auto scratch = UserDataDirectory();
+    ScratchFolder folder;
+    const std::string saved = FirstGamesStore(folder);
+    SetUserDataDirectory(folder.Path());
+    PlayerPrefs::SetHeldElsewhere("another Skyline tab is using the stored progress");
+    PlayerPrefs::Reload();
+    int heard = 0;
+    PlayerPrefs::SetSavedListener([&heard] { ++heard; });
+    {
+        LogCapture log;
+        ScopedQuietLog quiet;
+        EXPECT_EQ(PlayerPrefs::GetInt("UnLockedStage"), 3);
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "another Skyline tab is using the stored progress; "
+                                                         "this game plays with the progress it reads there"),
+                  1);
+        PlayerPrefs::SetInt("UnLockedStage", 9);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        PlayerPrefs::Reload(); // the platform's word outlasts a reload
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(ReadText(folder / "prefs.json"), saved);
+    EXPECT_EQ(heard, 0) << "nothing is carried further from a store that did not save";
+
+    PlayerPrefs::SetHeldElsewhere({});
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("UnLockedStage", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(heard, 1);
+    PlayerPrefs::SetSavedListener({});
+    SetUserDataDirectory(scratch);
+    PlayerPrefs::Reload();
 }
 
 } // namespace
