@@ -72,4 +72,26 @@ void Texture2D::SetPixel(int x, int y, glm::vec4 colour) {
     ++_revision;
 }
 
+void Texture2D::Fill(glm::ivec2 min, glm::ivec2 size, glm::vec4 colour) {
+    const glm::ivec2 max = min + size;
+    const glm::ivec2 from = glm::clamp(min, glm::ivec2(0), Size());
+    const glm::ivec2 to = glm::clamp(max, glm::ivec2(0), Size());
+    if (size.x > 0 && size.y > 0 && (from != min || to != max)) {
+        LogWarning("RENDER: Fill of " + std::to_string(size.x) + " x " + std::to_string(size.y) + " at (" +
+                   std::to_string(min.x) + ", " + std::to_string(min.y) + ") reaches outside texture '" +
+                   Name() + "' of " + std::to_string(_width) + " x " + std::to_string(_height));
+    }
+    if (from.x >= to.x || from.y >= to.y) {
+        return;
+    }
+    const uint8_t texel[4] = {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
+    for (int y = from.y; y < to.y; ++y) {
+        uint8_t* p = &_rgba[(static_cast<std::size_t>(y) * _width + from.x) * 4];
+        for (int x = from.x; x < to.x; ++x, p += 4) {
+            std::copy(texel, texel + 4, p);
+        }
+    }
+    ++_revision;
+}
+
 } // namespace engine

@@ -37,6 +37,10 @@ public:
     // nothing, with one warning line.
     [[nodiscard]] glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, glm::vec4 colour);
+    // Every pixel of the rectangle of `size` with its bottom-left corner at `min` takes the colour,
+    // as SetPixel would give it, with the colour's bytes worked out once. The part outside the
+    // texture is left out, with one warning line.
+    void Fill(glm::ivec2 min, glm::ivec2 size, glm::vec4 colour);
 
     // Changes with every write, so a renderer uploads a texture again only when it changed.
     [[nodiscard]] uint32_t Revision() const { return _revision; }
