@@ -1,5 +1,6 @@
 #include "engine/backend/window/font.h"
 
+#include "engine/backend/window/mipmaps.h"
 #include "engine/core/log.h"
 
 #include <stb_truetype.h>
@@ -146,10 +147,7 @@ Font::Face* Font::FaceFor(int pixelSize) {
     for (size_t i = 0; i < pixels.size(); ++i) {
         rgba[i * 4 + 3] = pixels[i];
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    UploadWithMipmaps(rgba.data(), size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     Face* raw = face.get();
