@@ -235,9 +235,15 @@ template <class ColourAt> void PaintRect(Canvas& canvas, glm::ivec2 from, glm::i
     }
 }
 
-std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, Canvas canvas) {
-    return engine::Sprite::Create(
-        name, engine::Texture2D::FromPixels(name, canvas.width, canvas.height, std::move(canvas.rgba)));
+// A sprite whose pixels paint(canvas) paints when they are first drawn or read: most of the UI's
+// pictures belong to windows that a run may never open.
+template <class Paint>
+std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& name, int width, int height, Paint paint) {
+    return engine::Sprite::Create(name, engine::Texture2D::Painted(name, width, height, [=] {
+                                      Canvas canvas{width, height};
+                                      paint(canvas);
+                                      return std::move(canvas.rgba);
+                                  }));
 }
 
 // A key part for a colour that tells every float apart, as the colour itself does.
@@ -258,18 +264,18 @@ std::shared_ptr<engine::Sprite> SwitchSprite(bool on, int width, int height, glm
                              std::to_string(height) + "/" + Key(onColour.r) + "," + Key(onColour.g) + "," +
                              Key(onColour.b);
     return MadeOnce<engine::Sprite>(path, [&] {
-        const glm::vec4 off{0.70f, 0.71f, 0.74f, 1.0f};
-        const glm::vec3 track(on ? onColour : off);
-        const float r = float(height) * 0.5f;
-        const glm::vec2 half{float(width) * 0.5f, r};
-        const glm::vec2 knob{on ? float(width) - r : r, r};
-        Canvas canvas{width, height};
-        PaintRect(canvas, {0, 0}, {width, height}, [&](glm::vec2 p) {
-            const float knobCover = Coverage(Circle(p, knob, r * 0.78f));
-            return glm::vec4(glm::mix(track, glm::vec3(1.0f), knobCover),
-                             Coverage(Box(p, half, half - glm::vec2(r)) - r));
+        return PaintedSprite(name, width, height, [on, onColour](Canvas& canvas) {
+            const glm::vec4 off{0.70f, 0.71f, 0.74f, 1.0f};
+            const glm::vec3 track(on ? onColour : off);
+            const float r = float(canvas.height) * 0.5f;
+            const glm::vec2 half{float(canvas.width) * 0.5f, r};
+            const glm::vec2 knob{on ? float(canvas.width) - r : r, r};
+            PaintRect(canvas, {0, 0}, {canvas.width, canvas.height}, [&](glm::vec2 p) {
+                const float knobCover = Coverage(Circle(p, knob, r * 0.78f));
+                return glm::vec4(glm::mix(track, glm::vec3(1.0f), knobCover),
+                                 Coverage(Box(p, half, half - glm::vec2(r)) - r));
+            });
         });
-        return ToSprite(name, std::move(canvas));
     });
 }
 
@@ -282,30 +288,31 @@ std::shared_ptr<engine::Sprite> RoundedPlate(int width, int height, int radius) 
         // Only the corners' squares are partly covered: along the straight edges a pixel's centre lies
         // half a pixel inside, so everything outside the corners stays opaque. Plates are as large as
         // the screen, and this is most of the UI's painting.
-        Canvas canvas{width, height};
-        const glm::vec2 half{float(width) * 0.5f, float(height) * 0.5f};
-        const glm::vec2 inner = half - glm::vec2(float(radius));
-        const auto plate = [&](glm::vec2 p) {
-            return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(Box(p, half, inner) - float(radius)));
-        };
-        for (const int left : {0, width - radius}) {
-            for (const int bottom : {0, height - radius}) {
-                PaintRect(canvas, {left, bottom}, {left + radius, bottom + radius}, plate);
+        return PaintedSprite(name, width, height, [radius](Canvas& canvas) {
+            const glm::vec2 half{float(canvas.width) * 0.5f, float(canvas.height) * 0.5f};
+            const glm::vec2 inner = half - glm::vec2(float(radius));
+            const auto plate = [&](glm::vec2 p) {
+                return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(Box(p, half, inner) - float(radius)));
+            };
+            for (const int left : {0, canvas.width - radius}) {
+                for (const int bottom : {0, canvas.height - radius}) {
+                    PaintRect(canvas, {left, bottom}, {left + radius, bottom + radius}, plate);
+                }
             }
-        }
-        return ToSprite(name, std::move(canvas));
+        });
     });
 }
 
 std::shared_ptr<engine::Sprite> IconSprite(Icon icon, int size) {
     const std::string name = "Icon" + std::to_string(static_cast<int>(icon));
     return MadeOnce<engine::Sprite>(std::string(kSpriteFolder) + name + "/" + std::to_string(size), [&] {
-        const float half = float(size) * 0.5f;
-        Canvas canvas{size, size};
-        PaintRect(canvas, {0, 0}, {size, size}, [&](glm::vec2 p) {
-            return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(Shape(icon, (p - glm::vec2(half)) / half) * half));
+        return PaintedSprite(name, size, size, [icon](Canvas& canvas) {
+            const float half = float(canvas.width) * 0.5f;
+            PaintRect(canvas, {0, 0}, {canvas.width, canvas.height}, [&](glm::vec2 p) {
+                return glm::vec4(1.0f, 1.0f, 1.0f,
+                                 Coverage(Shape(icon, (p - glm::vec2(half)) / half) * half));
+            });
         });
-        return ToSprite(name, std::move(canvas));
     });
 }
 

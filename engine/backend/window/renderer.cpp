@@ -41,7 +41,6 @@ void AddRect(QuadBatch& quads, GLuint texture, const glm::mat4& toWorld, glm::ve
 bool Renderer::Create(glm::ivec2 frameSize, const std::string& fontPath) {
     bool ok = _target.Resize(frameSize);
     ok = _quads.Create() && ok;
-    _shadowMap.Create();
     _instances.Create();
     _font.Load(fontPath);
     return ok;
@@ -65,6 +64,16 @@ GlProgram* Renderer::SurfaceProgram(const shaders::SurfaceShader& shader) {
         }
     }
     return program.Valid() ? &program : nullptr;
+}
+
+// Made for the first frame with a sun that casts shadows: the first screen has none, and the map is
+// a large buffer.
+bool Renderer::ShadowMapMade() {
+    if (!_shadowMapTried) {
+        _shadowMapTried = true;
+        _shadowMap.Create();
+    }
+    return _shadowMap.Valid();
 }
 
 GlProgram* Renderer::DepthProgram() {
@@ -174,7 +183,7 @@ bool Renderer::ShadowCastersUnchanged(const glm::vec3& direction) {
 
 void Renderer::DrawShadows(const Lighting& lighting) {
     _shadowsDrawn = false;
-    if (!lighting.hasSun || !_shadowMap.Valid() || lighting.sun.shadowStrength <= 0.0f) {
+    if (!lighting.hasSun || lighting.sun.shadowStrength <= 0.0f || !ShadowMapMade()) {
         return;
     }
     _instances.Collect(

@@ -66,6 +66,7 @@ private:
     void DrawCamera(const FrameDrawList& frame, const CameraPass& camera);
     [[nodiscard]] GlProgram* SurfaceProgram(const shaders::SurfaceShader& shader);
     [[nodiscard]] GlProgram* DepthProgram();
+    [[nodiscard]] bool ShadowMapMade();
     // Binds the program for the surface, ready with the camera's uniforms and the surface's own;
     // false when it did not compile.
     [[nodiscard]] bool UseSurface(const Surface& surface, GLuint texture);
@@ -78,6 +79,7 @@ private:
 
     FrameTarget _target;
     ShadowMap _shadowMap;
+    bool _shadowMapTried = false;
     MeshCache _meshes;
     TextureCache _textures;
     QuadBatch _quads;

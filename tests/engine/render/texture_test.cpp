@@ -155,6 +155,29 @@ TEST(Texture, FillWritesItsRectangleAsSetPixelWouldAndClipsTheRest) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
+TEST(Texture, PaintedPixelsArePaintedOnceWhenFirstRead) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    int paintings = 0;
+    auto texture = Texture2D::Painted("later", 2, 1, [&paintings] {
+        ++paintings;
+        return std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128};
+    });
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Size(), glm::ivec2(2, 1));
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(texture->GetPixel(0, 0), glm::vec4(1, 0, 0, 1));
+    texture->SetPixel(1, 0, {0, 1, 0, 1});
+    EXPECT_EQ(texture->Pixels(), (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255}));
+    EXPECT_EQ(paintings, 1);
+
+    // A painter that gives the wrong count leaves a transparent texture of the right size.
+    auto wrong = Texture2D::Painted("short", 2, 2, [] { return std::vector<uint8_t>(3, 255); });
+    EXPECT_EQ(wrong->Pixels(), std::vector<uint8_t>(16, 0));
+    EXPECT_EQ(Texture2D::Painted("none", 0, 2, [] { return std::vector<uint8_t>(); }), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 TEST(Sprite, RectIsClippedToItsTextureAndGivesItsUvsAndNativeSize) {
     LogCapture log;
     ScopedQuietLog quiet;
