@@ -22,6 +22,7 @@ constexpr CodeRange kRanges[] = {{0x20, 95},  {0xA0, 96},  {0x2010, 24}, {0x2030
                                  {0x20AC, 1}, {0x2190, 4}, {0x2713, 5},  {0x25A0, 2},
                                  {0x25CF, 1}, {0x2605, 2}, {0xFFFD, 1}};
 constexpr uint32_t kReplacement = 0xFFFD;
+constexpr int kPadding = 1; // texels between glyphs in the atlas
 
 } // namespace
 
@@ -98,6 +99,19 @@ bool Font::Load(const std::string& path) {
     return true;
 }
 
+int Font::GlyphArea(float scale) const {
+    int area = 0;
+    for (const CodeRange& range : kRanges) {
+        for (int i = 0; i < range.count; ++i) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointBitmapBox(&_info->font, static_cast<int>(range.first) + i, scale, scale, &x0,
+                                        &y0, &x1, &y1);
+            area += (x1 - x0 + kPadding) * (y1 - y0 + kPadding);
+        }
+    }
+    return area;
+}
+
 Font::Face* Font::FaceFor(int pixelSize) {
     auto found = _faces.find(pixelSize);
     if (found != _faces.end()) {
@@ -112,13 +126,18 @@ Font::Face* Font::FaceFor(int pixelSize) {
     face->ascent = static_cast<float>(ascent) * face->scale;
     face->lineHeight = static_cast<float>(ascent - descent + lineGap) * face->scale;
 
-    // Grow the atlas until every glyph fits.
+    // Grow the atlas until every glyph fits. Each try rasterises every glyph, so sizes too small to
+    // hold the glyphs' area are not tried (the first screen's largest text tried five).
+    const int area = GlyphArea(face->scale);
     std::vector<unsigned char> pixels;
     glm::ivec2 size{256, 256};
+    while (size.x < 4096 && size.x * size.y < area) {
+        (size.x <= size.y ? size.x : size.y) *= 2;
+    }
     for (bool packed = false; !packed;) {
         pixels.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
         stbtt_pack_context pack;
-        stbtt_PackBegin(&pack, pixels.data(), size.x, size.y, 0, 1, nullptr);
+        stbtt_PackBegin(&pack, pixels.data(), size.x, size.y, 0, kPadding, nullptr);
         face->chars.assign(std::size(kRanges), {});
         std::vector<stbtt_pack_range> ranges;
         for (size_t r = 0; r < std::size(kRanges); ++r) {
