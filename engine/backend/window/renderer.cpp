@@ -232,8 +232,10 @@ void Renderer::DrawShadows(const Lighting& lighting) {
 // ---------------------------------------------------------------------------------------------
 // Cameras
 
-bool Renderer::UseSurface(const Surface& surface, GLuint texture) {
-    shaders::SurfaceShader shader{surface.texture.key.id != 0, !surface.unlit, _camera.shadowed};
+bool Renderer::UseSurface(const PreparedBatch& batch) {
+    const Surface& surface = batch.batch->surface;
+    shaders::SurfaceShader shader{surface.texture.key.id != 0, !surface.unlit, _camera.shadowed,
+                                  batch.mesh->flatFaces};
     GlProgram* found = SurfaceProgram(shader);
     if (found == nullptr) {
         return false;
@@ -259,7 +261,7 @@ bool Renderer::UseSurface(const Surface& surface, GLuint texture) {
     program.Set("u_colour", surface.colour);
     program.Set("u_emission", surface.emission);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
     return true;
 }
 
@@ -319,8 +321,7 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     glDisable(GL_BLEND);
     for (size_t b = 0; b < _prepared.size(); ++b) {
         const PreparedBatch& batch = _prepared[b];
-        if (!batch.batch->surface.Blended() && _instances.Range(b).count > 0 &&
-            UseSurface(batch.batch->surface, batch.texture)) {
+        if (!batch.batch->surface.Blended() && _instances.Range(b).count > 0 && UseSurface(batch)) {
             DrawCulled(batch, _instances.Range(b));
         }
     }
@@ -349,7 +350,7 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     for (const Far& far : blended) {
         const PreparedBatch& batch = _prepared[far.batch];
         const InstanceRange& range = _instances.Range(far.batch);
-        if (!UseSurface(batch.batch->surface, batch.texture)) {
+        if (!UseSurface(batch)) {
             continue;
         }
         bool mirrors = far.index >= range.count - range.mirrored;

@@ -67,9 +67,9 @@ private:
     [[nodiscard]] GlProgram* SurfaceProgram(const shaders::SurfaceShader& shader);
     [[nodiscard]] GlProgram* DepthProgram();
     [[nodiscard]] bool ShadowMapMade();
-    // Binds the program for the surface, ready with the camera's uniforms and the surface's own;
-    // false when it did not compile.
-    [[nodiscard]] bool UseSurface(const Surface& surface, GLuint texture);
+    // Binds the program for the batch's surface and mesh, ready with the camera's uniforms and the
+    // surface's own; false when it did not compile.
+    [[nodiscard]] bool UseSurface(const PreparedBatch& batch);
     // Both windings of a batch's range in their own calls, culling the back faces of each.
     void DrawCulled(const PreparedBatch& batch, const InstanceRange& range);
     // In the camera being drawn, farthest first.
