@@ -1,6 +1,7 @@
 #include "engine/backend/window/font.h"
 
 #include "engine/backend/window/glyph_ranges.h"
+#include "engine/backend/window/mipmaps.h"
 #include "engine/core/log.h"
 
 #include <stb_truetype.h>
@@ -11,6 +12,11 @@
 #include <iterator>
 
 namespace engine::window {
+namespace {
+
+constexpr int kPadding = 1; // texels between glyphs in the atlas
+
+} // namespace
 
 struct Font::Info {
     stbtt_fontinfo font;
@@ -86,6 +92,19 @@ bool Font::Load(const std::string& path) {
     return true;
 }
 
+int Font::GlyphArea(float scale) const {
+    int area = 0;
+    for (const CodeRange& range : kGlyphRanges) {
+        for (int i = 0; i < range.count; ++i) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointBitmapBox(&_info->font, static_cast<int>(range.first) + i, scale, scale, &x0,
+                                        &y0, &x1, &y1);
+            area += (x1 - x0 + kPadding) * (y1 - y0 + kPadding);
+        }
+    }
+    return area;
+}
+
 Font::Face* Font::FaceFor(int pixelSize) {
     auto found = _faces.find(pixelSize);
     if (found != _faces.end()) {
@@ -100,13 +119,18 @@ Font::Face* Font::FaceFor(int pixelSize) {
     face->ascent = static_cast<float>(ascent) * face->scale;
     face->lineHeight = static_cast<float>(ascent - descent + lineGap) * face->scale;
 
-    // Grow the atlas until every glyph fits.
+    // Grow the atlas until every glyph fits. Each try rasterises every glyph, so sizes too small to
+    // hold the glyphs' area are not tried (the first screen's largest text tried five).
+    const int area = GlyphArea(face->scale);
     std::vector<unsigned char> pixels;
     glm::ivec2 size{256, 256};
+    while (size.x < 4096 && size.x * size.y < area) {
+        (size.x <= size.y ? size.x : size.y) *= 2;
+    }
     for (bool packed = false; !packed;) {
         pixels.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
         stbtt_pack_context pack;
-        stbtt_PackBegin(&pack, pixels.data(), size.x, size.y, 0, 1, nullptr);
+        stbtt_PackBegin(&pack, pixels.data(), size.x, size.y, 0, kPadding, nullptr);
         face->chars.assign(std::size(kGlyphRanges), {});
         std::vector<stbtt_pack_range> ranges;
         for (size_t r = 0; r < std::size(kGlyphRanges); ++r) {
@@ -135,10 +159,7 @@ Font::Face* Font::FaceFor(int pixelSize) {
     for (size_t i = 0; i < pixels.size(); ++i) {
         rgba[i * 4 + 3] = pixels[i];
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    UploadWithMipmaps(rgba.data(), size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     Face* raw = face.get();

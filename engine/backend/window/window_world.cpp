@@ -175,7 +175,11 @@ void WindowWorld::RenderFrame() {
         _screenshotRequested = false;
         SaveScreenshotToUserData();
     }
-    _renderer.Present(drawable);
+    // A window nobody sees is not given the frame: that would cost a resolve and a copy of every
+    // frame, and screenshots read the frame from the renderer anyway.
+    if (_window->Shown()) {
+        _renderer.Present(drawable);
+    }
     _window->Swap();
 }
 
