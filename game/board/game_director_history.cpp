@@ -116,7 +116,7 @@ void GameDirector::ApplyState(const BoardState& state) {
 void GameDirector::RefreshSigns() {
     for (const ClueSign& sign : _signs) {
         if (InfoBoard* board = sign.board.Get()) {
-            board->Light(rules::LightOf(_slots, sign.side, sign.line, sign.clue));
+            board->Light(puzzle::LightOf(_slots, sign.side, sign.line, sign.clue));
         }
     }
 }

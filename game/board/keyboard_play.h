@@ -1,7 +1,8 @@
 // Play from the keyboard, through the very paths a pointer takes: a digit clicks the palette button
 // of that height, Enter or Space taps the piece under the keyboard cursor (the tap event carries a
 // hit on its collider, as tap detection raises it), Backspace or Delete empties that cell, T
-// presses the top-view button, N switches notes mode, H shows a hint, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+// presses the top-view button, N switches notes mode, H shows a hint, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y
+// redo.
 //
 // The arrows move the cursor across the cells as the board is seen: Up goes to the neighbour that
 // lies highest on the screen, so the keys keep their sense however the board is turned or viewed.
@@ -13,9 +14,9 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "game/board/board_lines.h"
 #include "game/board/game_director.h"
 #include "game/ui/window_manager.h"
+#include "puzzle/board_lines.h"
 
 #include <glm/glm.hpp>
 
@@ -31,7 +32,7 @@ public:
     engine::Ref<WindowManager> _windowManager;
 
     // Where the cursor is; none while it is hidden.
-    [[nodiscard]] std::optional<rules::CellIndex> Cursor() const { return _cell; }
+    [[nodiscard]] std::optional<puzzle::CellIndex> Cursor() const { return _cell; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -50,7 +51,7 @@ private:
     static void ClickPalette(int height);
     static void SwitchTopView(const GameDirector& director);
 
-    std::optional<rules::CellIndex> _cell;
+    std::optional<puzzle::CellIndex> _cell;
 };
 
 } // namespace skyline

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tools/stages/arguments.h"
-#include "game/puzzle/puzzle.h"
+#include "tools/stages/puzzle_names.h"
 #include "tools/stages/table_reading.h"
 
 #include <cstdint>

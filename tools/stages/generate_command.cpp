@@ -1,6 +1,6 @@
 // generate: new uniquely solvable stages of one size and grade, as records of the table file.
+#include "puzzle/generator.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/generator.h"
 #include "tools/stages/sky_color.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/themes.h"

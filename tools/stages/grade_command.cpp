@@ -1,8 +1,8 @@
 // grade FILE: the hardest deduction each stage needs and its clue count, then the makeup of the
 // table per board size.
+#include "puzzle/grader.h"
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
-#include "game/puzzle/grader.h"
-#include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "tools/stages/table_check.h"
 
+#include "puzzle/solver.h"
 #include "tools/stages/sky_color.h"
-#include "tools/stages/solver.h"
 #include "tools/stages/themes.h"
 
 #include <algorithm>
