@@ -70,29 +70,6 @@ int Strength(int clue, int size) {
     return clue == 1 || clue == size ? 2 : clue == 2 || clue == size - 1 ? 1 : 0;
 }
 
-// Takes away each piece the stage can spare, in random order, or strong clues first in random
-// order among equals.
-void TakeAwaySpare(Puzzle& puzzle, Grade grade, const Pieces& pieces, std::vector<int>& order, Rng& rng,
-                   bool strongFirst = false) {
-    rng.Shuffle(order);
-    if (strongFirst) {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return Strength(pieces.Of(puzzle, a), puzzle.size) > Strength(pieces.Of(puzzle, b), puzzle.size);
-        });
-    }
-    for (const int piece : order) {
-        int& value = pieces.Of(puzzle, piece);
-        const int kept = value;
-        if (kept == 0) {
-            continue;
-        }
-        value = 0;
-        if (!Acceptable(puzzle, grade)) {
-            value = kept;
-        }
-    }
-}
-
 // A square that did not settle is often close, and settling it on from there beats a fresh
 // one; more rounds than these mostly lengthen the longest searches at 9 x 9.
 constexpr int kSettlingRounds = 3;
@@ -123,55 +100,160 @@ bool NeedsGivens(int size, Grade grade) {
     return size >= 1 && size <= kMaxSize && MakeupOf(size, grade) == 'g';
 }
 
-Generation GenerateStage(int size, Grade grade, Rng& rng, const GenerationLimits& limits) {
+StageGeneration::StageGeneration(int size, Grade grade, Rng rng, const GenerationLimits& limits)
+    : _size(size), _grade(grade), _rng(rng), _limits(limits) {
     if (size < 1 || size > kMaxSize || MakeupOf(size, grade) == '-') {
-        return {std::nullopt, GenerationFailure::NoSuchStage};
+        Finish(GenerationFailure::NoSuchStage);
+        return;
     }
-    const bool givens = limits.allowGivens && NeedsGivens(size, grade);
+    _givens = limits.allowGivens && NeedsGivens(size, grade);
+    _orders = size >= kSettleFrom && !_givens ? kOrdersPerSettledBoard : kOrdersPerBoard;
+    _strongFirst = size <= kStrongFirstUpTo && grade >= Grade::Crossing;
     const Pieces pieces(size);
-    std::vector<int> clues = pieces.Clues();
-    std::vector<int> cells = pieces.Givens();
-    std::vector<int> everything = clues;
-    everything.insert(everything.end(), cells.begin(), cells.end());
+    _clues = pieces.Clues();
+    _cells = pieces.Givens();
+    _everything = _clues;
+    _everything.insert(_everything.end(), _cells.begin(), _cells.end());
+}
 
-    for (int attempt = 1;; ++attempt) {
-        if (std::chrono::steady_clock::now() >= limits.deadline) {
-            return {std::nullopt, GenerationFailure::OutOfTime};
+bool StageGeneration::Advance(Clock::time_point pause) {
+    while (_phase != Phase::Done) {
+        switch (_phase) {
+        case Phase::NewBoard:
+            DrawBoard();
+            break;
+        case Phase::TrimBoard:
+            if (TakeAwayNext()) {
+                _order = 0;
+                _phase = Phase::NextOrder;
+            }
+            break;
+        case Phase::NextOrder:
+            StartOrder();
+            break;
+        case Phase::TakeClues:
+            if (TakeAwayNext()) {
+                if (_givens) {
+                    // Fewer clues may have made a given spare after all.
+                    StartTakingAway(_taken, _cells, false);
+                    _phase = Phase::TakeGivens;
+                } else {
+                    _phase = Phase::Judge;
+                }
+            }
+            break;
+        case Phase::TakeGivens:
+            if (TakeAwayNext()) {
+                _phase = Phase::Judge;
+            }
+            break;
+        case Phase::Judge:
+            Judge();
+            break;
+        case Phase::Done:
+            break;
         }
-        Grid solution = RandomLatinSquare(size, rng);
-        Puzzle puzzle = CluesOf(solution, size);
-        if (givens) {
-            std::copy(solution.begin(), solution.end(), puzzle.givens.begin());
-            // With every clue there, the fewest givens the grade needs stay.
-            TakeAwaySpare(puzzle, grade, pieces, size <= kMixedUpTo ? everything : cells, rng);
-        } else if (!Acceptable(puzzle, grade)) {
-            // Small boards are cheaper drawn afresh than settled.
-            if (size < kSettleFrom || !Settle(solution, size, rng, limits.deadline)) {
-                continue;
-            }
-            puzzle = CluesOf(solution, size);
-            if (!Acceptable(puzzle, grade)) {
-                continue;
-            }
-        }
-        const int orders = size >= kSettleFrom && !givens ? kOrdersPerSettledBoard : kOrdersPerBoard;
-        const bool strongFirst = size <= kStrongFirstUpTo && grade >= Grade::Crossing;
-        for (int order = 0; order < orders; ++order) {
-            if (order > 0 && std::chrono::steady_clock::now() >= limits.deadline) {
-                return {std::nullopt, GenerationFailure::OutOfTime};
-            }
-            Puzzle taken = puzzle;
-            TakeAwaySpare(taken, grade, pieces, clues, rng, strongFirst);
-            if (givens) {
-                // Fewer clues may have made a given spare after all.
-                TakeAwaySpare(taken, grade, pieces, cells, rng);
-            }
-            const GradeReport report = GradeStage(taken);
-            if (report.grade == grade) {
-                return {GeneratedStage{taken, std::move(solution), report, attempt}, GenerationFailure::None};
-            }
+        if (_phase != Phase::Done && Clock::now() >= pause) {
+            return false;
         }
     }
+    return true;
+}
+
+void StageGeneration::DrawBoard() {
+    if (PastDeadline()) {
+        Finish(GenerationFailure::OutOfTime);
+        return;
+    }
+    ++_attempt;
+    _solution = RandomLatinSquare(_size, _rng);
+    _board = CluesOf(_solution, _size);
+    if (_givens) {
+        // With every clue there, the fewest givens the grade needs stay.
+        std::copy(_solution.begin(), _solution.end(), _board.givens.begin());
+        StartTakingAway(_board, _size <= kMixedUpTo ? _everything : _cells, false);
+        _phase = Phase::TrimBoard;
+        return;
+    }
+    if (!Acceptable(_board, _grade)) {
+        // Small boards are cheaper drawn afresh than settled.
+        if (_size < kSettleFrom || !Settle(_solution, _size, _rng, _limits.deadline)) {
+            return;
+        }
+        _board = CluesOf(_solution, _size);
+        if (!Acceptable(_board, _grade)) {
+            return;
+        }
+    }
+    _order = 0;
+    _phase = Phase::NextOrder;
+}
+
+void StageGeneration::StartOrder() {
+    if (_order >= _orders) {
+        _phase = Phase::NewBoard;
+        return;
+    }
+    if (_order > 0 && PastDeadline()) {
+        Finish(GenerationFailure::OutOfTime);
+        return;
+    }
+    _taken = _board;
+    StartTakingAway(_taken, _clues, _strongFirst);
+    _phase = Phase::TakeClues;
+}
+
+// Each piece the stage can spare goes, in random order, or strong clues first in random order
+// among equals.
+void StageGeneration::StartTakingAway(Puzzle& target, std::vector<int>& pieces, bool strongFirst) {
+    _rng.Shuffle(pieces);
+    if (strongFirst) {
+        const Pieces of(_size);
+        std::stable_sort(pieces.begin(), pieces.end(), [&](int a, int b) {
+            return Strength(of.Of(target, a), _size) > Strength(of.Of(target, b), _size);
+        });
+    }
+    _taking = TakingAway{&target, &pieces, 0};
+}
+
+bool StageGeneration::TakeAwayNext() {
+    const std::vector<int>& pieces = *_taking.pieces;
+    while (_taking.next < pieces.size()) {
+        int& value = Pieces(_size).Of(*_taking.target, pieces[_taking.next++]);
+        if (value == 0) {
+            continue;
+        }
+        const int kept = value;
+        value = 0;
+        if (!Acceptable(*_taking.target, _grade)) {
+            value = kept;
+        }
+        return _taking.next >= pieces.size();
+    }
+    return true;
+}
+
+void StageGeneration::Judge() {
+    const GradeReport report = GradeStage(_taken);
+    if (report.grade != _grade) {
+        ++_order;
+        _phase = Phase::NextOrder;
+        return;
+    }
+    _result = {GeneratedStage{_taken, std::move(_solution), report, _attempt}, GenerationFailure::None};
+    _phase = Phase::Done;
+}
+
+void StageGeneration::Finish(GenerationFailure failure) {
+    _result = {std::nullopt, failure};
+    _phase = Phase::Done;
+}
+
+Generation GenerateStage(int size, Grade grade, Rng& rng, const GenerationLimits& limits) {
+    StageGeneration generation(size, grade, rng, limits);
+    generation.Advance();
+    rng = generation.Draws();
+    return generation.Result();
 }
 
 } // namespace puzzle

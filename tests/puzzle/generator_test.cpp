@@ -83,6 +83,29 @@ TEST(Generator, TheSameSeedGivesTheSameStages) {
     }
 }
 
+TEST(Generator, WorkInSlicesMakesTheStageOfTheSeed) {
+    // One piece of work per slice, the finest slicing there is; boards with givens, clue-only
+    // boards and the guess grade's proofs each take their own path through the generation.
+    for (const auto& [size, grade] : {std::pair{6, Grade::Crossing}, std::pair{4, Grade::Singles},
+                                      std::pair{5, Grade::Guess}, std::pair{6, Grade::Bounds}}) {
+        Rng whole(7);
+        const Generation expected = GenerateStage(size, grade, whole);
+        StageGeneration sliced(size, grade, Rng(7));
+        int slices = 1;
+        while (!sliced.Advance(StageGeneration::Clock::now())) {
+            ++slices;
+        }
+        ASSERT_TRUE(expected.stage && sliced.Result().stage) << size << " " << GradeName(grade);
+        EXPECT_EQ(sliced.Result().stage->puzzle, expected.stage->puzzle) << size << " " << GradeName(grade);
+        EXPECT_EQ(sliced.Result().stage->attempts, expected.stage->attempts);
+        EXPECT_GT(slices, 10) << "the work came in too few pieces to keep a frame short";
+        // The draws go on from the same place, so the next stage of a sequence is the same too.
+        Rng after = sliced.Draws();
+        EXPECT_EQ(after.Next(), whole.Next());
+        EXPECT_TRUE(sliced.Advance()) << "a finished generation stays finished";
+    }
+}
+
 TEST(Generator, LargeBoardsAreSettledUntilTheirCluesPinThemDown) {
     // Random 7 x 7 squares are almost never determined by their own clues.
     Rng rng(3);
