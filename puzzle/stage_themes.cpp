@@ -1,6 +1,6 @@
-#include "tools/stages/themes.h"
+#include "puzzle/stage_themes.h"
 
-namespace stages {
+namespace puzzle {
 
 const Theme* FindTheme(std::string_view token) {
     for (const Theme& theme : kThemes) {
@@ -20,4 +20,4 @@ std::string ThemeList() {
     return list;
 }
 
-} // namespace stages
+} // namespace puzzle

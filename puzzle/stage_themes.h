@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace stages {
+namespace puzzle {
 
 struct Theme {
     std::string_view token;
@@ -26,4 +26,4 @@ inline constexpr std::array<Theme, 4> kThemes = {{
 // "Classic, Modern, ..." for messages.
 [[nodiscard]] std::string ThemeList();
 
-} // namespace stages
+} // namespace puzzle

@@ -1,8 +1,8 @@
 #include "tools/stages/table_check.h"
 
 #include "puzzle/solver.h"
+#include "puzzle/stage_themes.h"
 #include "tools/stages/sky_color.h"
-#include "tools/stages/themes.h"
 
 #include <algorithm>
 #include <map>
