@@ -3,7 +3,7 @@
 // short line of valid UTF-8 (the tool prints them in JSON reports), that a record read as a puzzle
 // holds only what the solver may take, and that writing the record back and reading it again gives
 // the same puzzle.
-#include "engine/services/json_text.h"
+#include "json_io/json_text.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_reading.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kLongestMessage = 1000;
 
 void MustBeShortText(const std::string& text) {
-    if (text.empty() || text.size() > kLongestMessage || !engine::IsValidUtf8(text)) {
+    if (text.empty() || text.size() > kLongestMessage || !json_io::IsValidUtf8(text)) {
         std::abort();
     }
 }

@@ -20,7 +20,6 @@
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/camera/view_change.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/scenery/car_manager.h"
@@ -30,6 +29,7 @@
 #include "game/ui/guide.h"
 #include "game/ui/test_settle_demo.h"
 #include "game/ui/window_manager.h"
+#include "puzzle/board_size.h"
 
 #include <array>
 #include <cmath>
@@ -54,7 +54,7 @@ StageLook PlayingStageLook() {
     GameDataManager* data = GameDataManager::Instance();
     if (const cfg::Stage* stage =
             data->StageCount() > 0 ? data->GetStageConfig(data->StageIndex()) : nullptr) {
-        look.size = std::max(1, BoardSize(*stage));
+        look.size = std::max(1, puzzle::BoardSize(*stage));
         look.theme = &ThemeOrDefault(stage->Theme());
     }
     return look;

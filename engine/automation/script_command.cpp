@@ -1,6 +1,6 @@
 #include "engine/automation/script_command.h"
 
-#include "engine/services/outside_json.h"
+#include "json_io/outside_json.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,7 +39,7 @@ public:
     double Number(const std::string& key) { return NumberOf(key, Required(key)); }
     double NumberOf(const std::string& key, const Json& value) {
         if (!value.is_number()) {
-            Refuse("'" + key + "' must be a number, got " + JsonExcerpt(value));
+            Refuse("'" + key + "' must be a number, got " + json_io::JsonExcerpt(value));
             return 0;
         }
         return value.get<double>(); // finite: the reader refuses numbers beyond a double's range
@@ -50,7 +50,7 @@ public:
     float FloatOf(const std::string& key, const Json& value) {
         const double number = NumberOf(key, value);
         if (std::abs(number) > std::numeric_limits<float>::max()) {
-            Refuse("'" + key + "' is beyond a float's range, got " + JsonExcerpt(value));
+            Refuse("'" + key + "' is beyond a float's range, got " + json_io::JsonExcerpt(value));
             return 0.0f;
         }
         return static_cast<float>(number);
@@ -58,7 +58,7 @@ public:
     int Integer(const std::string& key, int least) {
         const Json& value = Required(key);
         if (!value.is_number_integer()) {
-            Refuse("'" + key + "' must be a whole number, got " + JsonExcerpt(value));
+            Refuse("'" + key + "' must be a whole number, got " + json_io::JsonExcerpt(value));
             return least;
         }
         // Unsigned values beyond int64 read as the largest, which the range check refuses.
@@ -67,7 +67,7 @@ public:
                                         : value.get<std::int64_t>();
         if (number < least || number > std::numeric_limits<int>::max()) {
             Refuse("'" + key + "' must be at least " + std::to_string(least) + " and fit in 32 bits, got " +
-                   JsonExcerpt(value));
+                   json_io::JsonExcerpt(value));
             return least;
         }
         return static_cast<int>(number);
@@ -75,7 +75,7 @@ public:
     std::string Text(const std::string& key) {
         const Json& value = Required(key);
         if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-            Refuse("'" + key + "' must be a non-empty string, got " + JsonExcerpt(value));
+            Refuse("'" + key + "' must be a non-empty string, got " + json_io::JsonExcerpt(value));
             return {};
         }
         return value.get<std::string>();
@@ -84,7 +84,7 @@ public:
     bool Flag(const std::string& key) {
         const Json* value = Optional(key);
         if (value && !value->is_boolean()) {
-            Refuse("'" + key + "' must be true or false, got " + JsonExcerpt(*value));
+            Refuse("'" + key + "' must be true or false, got " + json_io::JsonExcerpt(*value));
             return false;
         }
         return value && value->get<bool>();
@@ -97,7 +97,7 @@ public:
                 for (const std::string& known : _known) {
                     takes += (takes.empty() ? "" : ", ") + known;
                 }
-                Refuse("unknown field '" + TextExcerpt(key) + "' (" + _command + " takes " +
+                Refuse("unknown field '" + json_io::TextExcerpt(key) + "' (" + _command + " takes " +
                        (takes.empty() ? std::string("no fields") : takes) + ")");
             }
         }
@@ -157,7 +157,7 @@ ScriptCommand ReadClick(Fields& f) {
     const auto dot = field.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == field.size() ||
         field.find('.', dot + 1) != std::string::npos) {
-        f.Refuse("'field' must read Type._field (one dot, a name on each side), got \"" + TextExcerpt(field) +
+        f.Refuse("'field' must read Type._field (one dot, a name on each side), got \"" + json_io::TextExcerpt(field) +
                  "\"");
         return ClickCommand{};
     }
@@ -193,7 +193,7 @@ ScriptCommand ReadKey(Fields& f) {
     } else if (!name.empty()) {
         f.Refuse("'key' must be an SDL key name such as \"3\", \"Up\", \"Return\", \"Backspace\", \"T\" or "
                  "\"Escape\", got \"" +
-                 TextExcerpt(name) + "\"");
+                 json_io::TextExcerpt(name) + "\"");
     }
     command.ctrl = f.Flag("ctrl");
     command.shift = f.Flag("shift");
@@ -209,7 +209,7 @@ ScriptCommand ReadExpect(Fields& f) {
     if (const Json* within = f.Optional("within")) {
         expect.within = f.NumberOf("within", *within);
         if (expect.within < 0) {
-            f.Refuse("'within' must not be negative, got " + JsonExcerpt(*within));
+            f.Refuse("'within' must not be negative, got " + json_io::JsonExcerpt(*within));
         }
     }
     return expect;
@@ -259,10 +259,10 @@ ScriptLine ParseScriptLine(std::string_view text) {
         return line;
     }
     std::string error;
-    const std::optional<Json> parsed = ParseOutsideJson<Json>(text, error);
+    const std::optional<Json> parsed = json_io::ParseOutsideJson<Json>(text, error);
     if (!parsed || !parsed->is_object()) {
         line.kind = ScriptLine::Kind::NotAnObject;
-        line.error = parsed ? "JSON but not an object: " + JsonExcerpt(*parsed) : error;
+        line.error = parsed ? "JSON but not an object: " + json_io::JsonExcerpt(*parsed) : error;
         return line;
     }
     const Json& object = *parsed;
@@ -274,13 +274,13 @@ ScriptLine ParseScriptLine(std::string_view text) {
     }
     line.name = *name;
     if (!name->is_string()) {
-        line.error = "'do' must be a command name (" + CommandList() + "), got " + JsonExcerpt(*name);
+        line.error = "'do' must be a command name (" + CommandList() + "), got " + json_io::JsonExcerpt(*name);
         return line;
     }
     const std::string& command = name->get_ref<const std::string&>();
     auto reader = Readers().find(command);
     if (reader == Readers().end()) {
-        line.error = "unknown command '" + TextExcerpt(command) + "' (commands: " + CommandList() + ")";
+        line.error = "unknown command '" + json_io::TextExcerpt(command) + "' (commands: " + CommandList() + ")";
         return line;
     }
     Fields fields(object, command);

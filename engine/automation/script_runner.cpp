@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
-#include "engine/services/outside_json.h"
+#include "json_io/outside_json.h"
 #include "engine/tween/tween.h"
 
 #include <cassert>
@@ -399,8 +399,8 @@ ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
         outcome.extra["actual"] = *found.value;
         if (!StateValuesMatch(*found.value, expect->equals, expect->within)) {
             outcome.ok = false;
-            outcome.error = expect->path + " is " + JsonExcerpt(*found.value) + ", expected " +
-                            JsonExcerpt(expect->equals);
+            outcome.error = expect->path + " is " + json_io::JsonExcerpt(*found.value) + ", expected " +
+                            json_io::JsonExcerpt(expect->equals);
         }
         return outcome;
     }

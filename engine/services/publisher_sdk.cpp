@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/services/json_text.h"
+#include "json_io/json_text.h"
 #include "engine/services/player_prefs.h"
 #include "engine/services/runtime_state.h"
 #include "engine/services/user_data.h"
@@ -107,7 +107,7 @@ void PublisherSdk::LevelCompleted(std::int64_t level, std::function<void()> onCo
     std::string line =
         "{\"event\": \"level_completed\", \"level\": " + std::to_string(level) + ", \"name\": ";
     if (levelName) {
-        AppendJsonString(line, *levelName);
+        json_io::AppendJsonString(line, *levelName);
     } else {
         line += "null";
     }

@@ -8,9 +8,7 @@
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
-#include "game/board/sign_light.h"
 #include "game/data/best_times.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/lobby/lobby.h"
@@ -19,6 +17,8 @@
 #include "game/ui/base_ui.h"
 #include "game/ui/guide.h"
 #include "game/ui/window_base.h"
+#include "puzzle/board_size.h"
+#include "puzzle/sign_light.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,8 +65,10 @@ std::optional<Json> StageKey() {
     if (!stage) {
         return std::nullopt;
     }
-    return Json{
-        {"index", index}, {"size", BoardSize(*stage)}, {"theme", stage->Theme()}, {"name", stage->Name()}};
+    return Json{{"index", index},
+                {"size", puzzle::BoardSize(*stage)},
+                {"theme", stage->Theme()},
+                {"name", stage->Name()}};
 }
 
 std::optional<Json> BoardKey() {
@@ -132,7 +134,7 @@ std::optional<Json> SignsKey() {
         const InfoBoard* shown = sign.board.Get();
         if (side < 4 && sign.line >= 0 && static_cast<std::size_t>(sign.line) < n && shown &&
             sides[side][static_cast<std::size_t>(sign.line)] == "none") {
-            sides[side][static_cast<std::size_t>(sign.line)] = std::string(rules::ToString(shown->Lit()));
+            sides[side][static_cast<std::size_t>(sign.line)] = std::string(puzzle::ToString(shown->Lit()));
         }
     }
     return sides;

@@ -6,11 +6,11 @@
 #include "engine/overlay/overlay.h"
 #include "engine/render/html_color.h"
 #include "engine/services/resources.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/ui/window_manager.h"
 #include "game/ui/window_name.h"
+#include "puzzle/board_size.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ void GameDirector::Start() {
         engine::LogError("关卡" + std::to_string(stageIndex) + "的条件配置为空");
         return;
     }
-    const int size = BoardSize(*stage);
+    const int size = puzzle::BoardSize(*stage);
 
     const std::string folder = std::string(MaterialFolder) + stage->Theme();
     _prebuildingMaterials = engine::Resources::LoadAllShared<engine::Material>(folder);

@@ -37,6 +37,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/audio/audio_mgr.h"
+#include "game/board/board_hint.h"
 #include "game/board/building_cell.h"
 #include "game/board/info_board.h"
 #include "game/board/move_history.h"
@@ -44,8 +45,7 @@
 #include "game/board/slot_grid.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/data/best_times.h"
-#include "game/data/cfg/stage.h"
-#include "game/puzzle/board_hint.h"
+#include "puzzle/cfg/stage.h"
 
 #include <cstddef>
 #include <memory>
@@ -127,7 +127,7 @@ public:
     // next change of the board. False, showing nothing, once there is nothing to hint (a solved
     // board, a victory under way) or when no step follows by reasoning alone.
     bool ShowHint();
-    [[nodiscard]] const std::optional<puzzle::BoardHint>& CurrentHint() const { return _hint; }
+    [[nodiscard]] const std::optional<BoardHint>& CurrentHint() const { return _hint; }
 
     // One clue sign and the line it reads.
     struct ClueSign {
@@ -267,7 +267,7 @@ private:
     double _lastMoveAt = 0.0; // of the last move that changed the board
     bool _forced = false;     // the board was forced (debug): its victory sets no best time
     std::optional<StageRun> _finishedRun;
-    std::optional<puzzle::BoardHint> _hint;
+    std::optional<BoardHint> _hint;
 };
 
 } // namespace skyline

@@ -3,10 +3,10 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
-#include "game/board/board_lines.h"
 #include "game/board/info_board.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
+#include "puzzle/board_lines.h"
+#include "puzzle/board_size.h"
 
 #include <cmath>
 #include <string>
@@ -14,7 +14,7 @@
 namespace skyline {
 
 int GameDirector::CreateSlots(const cfg::Stage& stage) {
-    const int n = BoardSize(stage);
+    const int n = puzzle::BoardSize(stage);
     _slots = SlotGrid(n);
     if (n <= 0) {
         return n;
@@ -61,11 +61,11 @@ void GameDirector::AutoFixLayout(int length) {
 }
 
 void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
-    const int n = BoardSize(stage);
+    const int n = puzzle::BoardSize(stage);
     const engine::GameObject* signObject = _infoBoardTemplate.Get();
     const InfoBoard* signTemplate = signObject ? signObject->GetComponent<InfoBoard>() : nullptr;
     for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
-        if (!rules::IsBoardSide(tip.Direction())) {
+        if (!puzzle::IsBoardSide(tip.Direction())) {
             continue;
         }
         const auto& amount = tip.Amount();
@@ -79,7 +79,7 @@ void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
             if (clue == 0) {
                 continue;
             }
-            const rules::CellIndex first = *rules::LineCell(tip.Direction(), k, 0, n);
+            const puzzle::CellIndex first = *puzzle::LineCell(tip.Direction(), k, 0, n);
             skyline::Slot* slot = _slots.At(first.Row, first.Column);
             if (!slot) {
                 continue; // the board was not built; its error is logged already

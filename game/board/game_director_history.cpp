@@ -6,9 +6,9 @@
 #include "game/board/game_director.h"
 
 #include "engine/core/time.h"
-#include "game/board/board_rules.h"
-#include "game/board/height_grid.h"
 #include "game/board/place_mgr.h"
+#include "puzzle/board_rules.h"
+#include "puzzle/height_grid.h"
 
 namespace skyline {
 
@@ -57,13 +57,13 @@ int GameDirector::ClashingBlocks(const BoardHeights& heights) const {
     if (!stage || heights.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
         return 0;
     }
-    rules::HeightGrid grid(n);
+    puzzle::HeightGrid grid(n);
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
             grid.Set(row, column, heights[static_cast<std::size_t>(row * n + column)]);
         }
     }
-    rules::CheckUniqueOnLine(grid, *stage);
+    puzzle::CheckUniqueOnLine(grid, *stage);
     int clashing = 0;
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
@@ -138,7 +138,7 @@ void GameDirector::ApplyState(const BoardState& state) {
 void GameDirector::RefreshSigns() {
     for (const ClueSign& sign : _signs) {
         if (InfoBoard* board = sign.board.Get()) {
-            board->Light(rules::LightOf(_slots, sign.side, sign.line, sign.clue));
+            board->Light(puzzle::LightOf(_slots, sign.side, sign.line, sign.clue));
         }
     }
 }

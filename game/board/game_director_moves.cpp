@@ -7,9 +7,9 @@
 #include "game/board/game_director.h"
 
 #include "engine/physics/collider.h"
-#include "game/board/board_rules.h"
 #include "game/board/building.h"
 #include "game/board/place_mgr.h"
+#include "puzzle/board_rules.h"
 
 #include <algorithm>
 
@@ -179,17 +179,17 @@ void GameDirector::VibrateForPlayer() {
 }
 
 bool GameDirector::CheckUniqueOnLine(const cfg::Stage& stage) {
-    return rules::CheckUniqueOnLine(_slots, stage);
+    return puzzle::CheckUniqueOnLine(_slots, stage);
 }
 
 bool GameDirector::CheckCurrentOnLine(const cfg::Stage& stage) const {
-    return rules::CheckCurrentOnLine(_slots, stage);
+    return puzzle::CheckCurrentOnLine(_slots, stage);
 }
 
 bool GameDirector::CheckResult() {
     const cfg::Stage* stage = PlayingStage();
     return stage && CheckUniqueOnLine(*stage) && CheckCurrentOnLine(*stage) &&
-           rules::CheckClues(_slots, *stage);
+           puzzle::CheckClues(_slots, *stage);
 }
 
 } // namespace skyline

@@ -16,9 +16,9 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "game/board/board_lines.h"
 #include "game/board/game_director.h"
 #include "game/ui/window_manager.h"
+#include "puzzle/board_lines.h"
 
 #include <glm/glm.hpp>
 
@@ -34,7 +34,7 @@ public:
     engine::Ref<WindowManager> _windowManager;
 
     // Where the cursor is; none while it is hidden.
-    [[nodiscard]] std::optional<rules::CellIndex> Cursor() const { return _cell; }
+    [[nodiscard]] std::optional<puzzle::CellIndex> Cursor() const { return _cell; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -54,7 +54,7 @@ private:
     static void ClickPalette(int height);
     static void SwitchTopView(const GameDirector& director);
 
-    std::optional<rules::CellIndex> _cell;
+    std::optional<puzzle::CellIndex> _cell;
 };
 
 } // namespace skyline

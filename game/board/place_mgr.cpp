@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/resources.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
+#include "puzzle/board_size.h"
 
 #include <string>
 
@@ -52,7 +52,7 @@ void PlaceMgr::Start() {
         engine::LogError("关卡" + std::to_string(stageIndex) + "的条件配置为空");
         return;
     }
-    const int size = BoardSize(*stage);
+    const int size = puzzle::BoardSize(*stage);
 
     const std::string folder = std::string(SpriteFolder) + stage->Theme();
     sprites = engine::Resources::LoadAllShared<engine::Sprite>(folder);

@@ -1,5 +1,5 @@
 // The director's board grid: N x N slots indexed [row, column], walked row by row. It is the grid
-// the rules judge (rules::RuleGrid): a cell's height is its slot's building level, and a warning
+// the rules judge (puzzle::RuleGrid): a cell's height is its slot's building level, and a warning
 // mark goes to the slot's building. A cell whose slot or piece is missing reads as empty and takes
 // no mark.
 #pragma once

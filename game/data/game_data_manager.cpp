@@ -6,9 +6,9 @@
 #include "engine/services/player_prefs.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/web_request.h"
-#include "game/data/cfg/serialization_exception.h"
-#include "game/data/cfg/table_parser.h"
 #include "game/data/stored_values.h"
+#include "puzzle/cfg/serialization_exception.h"
+#include "puzzle/cfg/table_parser.h"
 
 #include <algorithm>
 #include <cstdint>

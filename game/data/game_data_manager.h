@@ -16,12 +16,12 @@
 
 #include "engine/core/sequence.h"
 #include "engine/services/resources.h"
-#include "game/data/cfg/stage.h"
-#include "game/data/cfg/tb_stage.h"
 #include "game/data/decimal_name_order.h"
 #include "game/data/layout_setting_data.h"
 #include "game/data/stored_city.h"
 #include "game/flow/scene_singleton.h"
+#include "puzzle/cfg/stage.h"
+#include "puzzle/cfg/tb_stage.h"
 
 #include <cstdint>
 #include <functional>

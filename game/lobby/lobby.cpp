@@ -8,9 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/services/resources.h"
 #include "engine/tween/tween.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
+#include "puzzle/board_size.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +139,7 @@ std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std:
     }
     std::vector<std::string> damage;
     const cfg::Stage* stage = data->GetStageConfig(stageIndex);
-    const int n = stage ? BoardSize(*stage) : 0;
+    const int n = stage ? puzzle::BoardSize(*stage) : 0;
     if (n > 0 && static_cast<int>(paths->size()) != n * n) {
         damage.push_back(std::to_string(paths->size()) + " entries for a board of " + std::to_string(n) +
                          " x " + std::to_string(n) + " (missing cells stay empty, extra ones are left out)");

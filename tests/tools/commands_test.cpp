@@ -1,7 +1,7 @@
 #include "tools/stages/commands.h"
 
-#include "game/data/cfg/table_parser.h"
-#include "game/puzzle/puzzle.h"
+#include "puzzle/cfg/table_parser.h"
+#include "puzzle/puzzle.h"
 #include "tools/stages/table_check.h"
 
 #include "stage_fixtures.h"

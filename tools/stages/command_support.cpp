@@ -1,6 +1,6 @@
 #include "tools/stages/command_support.h"
 
-#include "tools/stages/solver.h"
+#include "puzzle/solver.h"
 
 #include <array>
 #include <charconv>

@@ -2,8 +2,8 @@
 // messages.
 #pragma once
 
-#include "game/puzzle/puzzle.h"
 #include "tools/stages/arguments.h"
+#include "tools/stages/puzzle_names.h"
 #include "tools/stages/table_reading.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "tools/stages/commands.h"
 
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/solver.h"
 
 #include <string>
 

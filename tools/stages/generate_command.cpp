@@ -1,9 +1,9 @@
 // generate: new uniquely solvable stages of one size and grade, as records of the table file.
+#include "puzzle/generator.h"
+#include "puzzle/stage_themes.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/generator.h"
 #include "tools/stages/sky_color.h"
 #include "tools/stages/stage_records.h"
-#include "tools/stages/themes.h"
 
 #include <chrono>
 #include <cstdint>

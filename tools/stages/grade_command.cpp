@@ -1,9 +1,9 @@
 // grade FILE: the hardest deduction each stage needs and its clue count, then the makeup of the
 // table per board size. Every stage is graded first; then one printer writes the report, as text
 // or as JSON.
-#include "game/puzzle/grader.h"
+#include "puzzle/grader.h"
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 // solve FILE: each stage's solution as a board, or why it has none or more than one.
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
 #include "tools/stages/grid_text.h"
-#include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 
 namespace stages {

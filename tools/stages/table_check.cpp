@@ -1,9 +1,9 @@
 #include "tools/stages/table_check.h"
 
-#include "engine/services/outside_json.h"
+#include "json_io/outside_json.h"
+#include "puzzle/solver.h"
+#include "puzzle/stage_themes.h"
 #include "tools/stages/sky_color.h"
-#include "tools/stages/solver.h"
-#include "tools/stages/themes.h"
 
 #include <algorithm>
 #include <map>
@@ -25,12 +25,12 @@ void CheckStage(const TableEntry& entry, int maxSize, std::int64_t maxNodes, std
     }
     if (!IsSkyColor(stage.SkyColor())) {
         problem("SkyColor",
-                "\"" + engine::TextExcerpt(stage.SkyColor()) +
+                "\"" + json_io::TextExcerpt(stage.SkyColor()) +
                     "\" is not an HTML colour's hex digits (RGB, RGBA, RRGGBB or RRGGBBAA, no #)");
     }
     if (FindTheme(stage.Theme()) == nullptr) {
         problem("Theme",
-                "\"" + engine::TextExcerpt(stage.Theme()) + "\" is not a theme token (" + ThemeList() + ")");
+                "\"" + json_io::TextExcerpt(stage.Theme()) + "\" is not a theme token (" + ThemeList() + ")");
     }
     if (!entry.givens.is_null()) {
         problem(kGivensKey, "the game has no given heights: it would start this board empty");

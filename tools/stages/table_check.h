@@ -3,7 +3,7 @@
 // repeated ids, given heights the game cannot show, and stages without exactly one solution.
 #pragma once
 
-#include "tools/stages/solver.h"
+#include "puzzle/solver.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_reading.h"
 

@@ -17,7 +17,7 @@
 using namespace skyline;
 using board_testing::PlayScene;
 using board_testing::Solution4;
-using rules::SignLight;
+using puzzle::SignLight;
 
 namespace {
 

@@ -166,14 +166,14 @@ TEST_F(Keyboard, ArrowsMoveTheCursorTheWayTheyPointOnTheScreenAndStopAtTheEdge) 
     EXPECT_FALSE(keys->_cursor->ActiveSelf());
     Tap(1, 1); // away from the edges: the cursor starts on the selected slot
     Keys("U"); // shows the cursor only
-    ASSERT_EQ(keys->Cursor(), (rules::CellIndex{1, 1}));
+    ASSERT_EQ(keys->Cursor(), (puzzle::CellIndex{1, 1}));
     EXPECT_TRUE(keys->_cursor->ActiveSelf());
     EXPECT_EQ(keys->_cursor->GetTransform()->Parent(), At(1, 1)->GetTransform());
 
     const auto check = [&](const char* key, glm::vec2 way) {
-        const rules::CellIndex from = *keys->Cursor();
+        const puzzle::CellIndex from = *keys->Cursor();
         Keys(key);
-        const rules::CellIndex to = *keys->Cursor();
+        const puzzle::CellIndex to = *keys->Cursor();
         ASSERT_NE(to, from) << key;
         const glm::vec2 moved = ScreenOf(to.Row, to.Column) - ScreenOf(from.Row, from.Column);
         EXPECT_GT(glm::dot(glm::normalize(moved), way), 0.7f) << key;
@@ -192,7 +192,7 @@ TEST_F(Keyboard, ArrowsMoveTheCursorTheWayTheyPointOnTheScreenAndStopAtTheEdge) 
     for (int i = 0; i < 6; ++i) {
         Keys("U");
     }
-    const rules::CellIndex edge = *keys->Cursor();
+    const puzzle::CellIndex edge = *keys->Cursor();
     Keys("U");
     EXPECT_EQ(keys->Cursor(), edge);
 }
@@ -273,7 +273,7 @@ TEST_F(Keyboard, HShowsAHintThatLeavesTheBoardAsItIsAndGoesWithTheNextMove) {
     const std::string before = Outcome(*this);
 
     Keys("H");
-    const std::optional<puzzle::BoardHint> hint = director->CurrentHint();
+    const std::optional<BoardHint> hint = director->CurrentHint();
     ASSERT_TRUE(hint.has_value());
     EXPECT_EQ(Outcome(*this), before) << "a hint changes nothing on the board";
     EXPECT_EQ(hint->height, board_testing::Solution4[hint->row][hint->col]);
