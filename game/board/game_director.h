@@ -81,9 +81,6 @@ public:
 
     // Builds the grid, each slot holding the empty piece, and returns N.
     int CreateSlots(const cfg::Stage& stage);
-    // The offset of a row or column index, centred on 0: for 4 lines -1.5, -0.5, 0.5, 1.5 times
-    // length, for 5 lines -2 .. 2 times length.
-    [[nodiscard]] static float CalculateLayoutOffset(int index, int total, float length);
     // Places the foundation for a board of that size under the board root and sets the camera's
     // field of view. Without a layout setting for the size neither changes, with one warning line.
     void AutoFixLayout(int length);

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "game/board/place_building_wrapper.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 
 #include <memory>
 #include <vector>

@@ -19,7 +19,7 @@
 #include "game/data/decimal_name_order.h"
 #include "game/data/layout_setting_data.h"
 #include "game/data/stored_city.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 #include "puzzle/cfg/stage.h"
 #include "puzzle/cfg/tb_stage.h"
 

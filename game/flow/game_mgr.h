@@ -13,7 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/flow/object_pool_mgr.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 
 namespace skyline {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
-#include "game/board/game_director.h"
+#include "game/board/board_layout.h"
 #include "game/data/game_data_manager.h"
 #include "puzzle/board_size.h"
 
@@ -22,7 +22,7 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
         return;
     }
     if (n <= 0) {
-        engine::LogWarning("StagePreviewItem: stage " + std::to_string(stageIndex) +
+        engine::LogWarning("LOBBY: stage " + std::to_string(stageIndex) +
                            " has no board size; its preview stays empty");
         return;
     }
@@ -30,13 +30,13 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
     if (const engine::GameObject* foundation = layout.FoundationTemplate.Get()) {
         engine::Instantiate(*foundation, GetTransform());
     } else {
-        engine::LogWarning("StagePreviewItem: no layout setting for boards of size " + std::to_string(n) +
+        engine::LogWarning("LOBBY: no layout setting for boards of size " + std::to_string(n) +
                            "; the preview of stage " + std::to_string(stageIndex) + " has no foundation");
     }
     engine::Transform* root = _buildingRoot.Get();
     if (!root) {
-        engine::LogError("StagePreviewItem: no building root; the preview of stage " +
-                         std::to_string(stageIndex) + " shows no buildings");
+        engine::LogError("LOBBY: no building root; the preview of stage " + std::to_string(stageIndex) +
+                         " shows no buildings");
         return;
     }
     // A city that does not fit its board has been reported by the lobby, which read it.
@@ -48,9 +48,9 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
         }
         engine::GameObject* copy = engine::Instantiate(*building, root);
         // The board's own centring, so the miniature stands like the board it was built on.
-        copy->GetTransform()->SetLocalPosition({GameDirector::CalculateLayoutOffset(i / n, n, _interval),
+        copy->GetTransform()->SetLocalPosition({CalculateLayoutOffset(i / n, n, _interval),
                                                 0.0f,
-                                                GameDirector::CalculateLayoutOffset(i % n, n, _interval)});
+                                                CalculateLayoutOffset(i % n, n, _interval)});
     }
 }
 

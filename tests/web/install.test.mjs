@@ -39,9 +39,14 @@ async function servedCopy(name) {
   return { dir, url, stop };
 }
 
+// The registration is ready as soon as its worker is active, which may still be activating: the
+// worker controls the page's fetches only once it is activated.
 const serviceWorkerReady = (page) => page.evaluate(async () => {
-  const registration = await navigator.serviceWorker.ready;
-  return registration.active.state;
+  const { active } = await navigator.serviceWorker.ready;
+  if (active.state === 'activating') {
+    await new Promise((resolve) => active.addEventListener('statechange', resolve, { once: true }));
+  }
+  return active.state;
 });
 
 describe('an installable web app', () => {
@@ -103,9 +108,13 @@ describe('an installable web app', () => {
 });
 
 describe('the service worker', () => {
-  test('a second visit starts with the network off', async () => {
+  test('a second visit starts with the network off', async (t) => {
     const served = await servedCopy('offline');
     const context = await browser.createBrowserContext();
+    t.after(async () => {
+      await context.close();
+      await served.stop();
+    });
     const first = await openPage(browser, served.url, '?drive', { context });
     assert.equal(await serviceWorkerReady(first.page), 'activated');
     await first.page.close();
@@ -117,7 +126,6 @@ describe('the service worker', () => {
       window.skyline.command('{"do":"expect","path":"scene","equals":"Game"}')));
     assert.equal(played.ok, true, 'the game stands, from the cache');
     assert.deepEqual(second.problems, []);
-    await context.close();
   });
 
   test('a new build takes over on the next start, and the old one\'s cache goes', async () => {
