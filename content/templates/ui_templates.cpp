@@ -4,6 +4,7 @@
 #include "engine/render/animation.h"
 #include "engine/render/animation_clip.h"
 #include "engine/services/resources.h"
+#include "game/board/block_numbers.h"
 #include "game/board/notes_auto_clear_switch.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/ui/common_win_settle_window.h"
@@ -102,7 +103,8 @@ void MakeHelpWindow(Scene& store) {
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
     line("Keys", -1390.0f, 400.0f,
          "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, Backspace "
-         "empties, T looks from the top, H gives a hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
+         "empties, T looks from the top, H gives a hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc "
+         "closes a window or quits.");
     engine::Button* close =
         MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;
@@ -110,7 +112,7 @@ void MakeHelpWindow(Scene& store) {
 }
 
 void MakeSettingWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::SettingWindow, {900.0f, 980.0f}, "Settings");
+    WindowFrame frame = MakeFrame(store, WindowName::SettingWindow, {900.0f, 1160.0f}, "Settings");
     auto row = [&](const std::string& name, float top, const std::string& label, Icon icon) {
         return MakeSwitch(store, name, frame.card,
                           {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-140.0f, 140.0f}}, label,
@@ -120,6 +122,8 @@ void MakeSettingWindow(Scene& store) {
     engine::Toggle* vibrate = row("Vibration", -390.0f, "Vibration", Icon::Vibrate);
     engine::Toggle* autoClear = row("NotesAutoClear", -570.0f, "Auto-clear", Icon::Pencil);
     autoClear->GetGameObject()->AddComponent<NotesAutoClearSwitch>()->_toggle = autoClear;
+    engine::Toggle* numbers = row("BlockNumbers", -750.0f, "Numbers on blocks", Icon::TopView);
+    numbers->GetGameObject()->AddComponent<BlockNumbersSwitch>()->_toggle = numbers;
     engine::Button* help =
         MakeButton(store, "Help", frame.card, BottomButton(560.0f), "How to play", palette::Accent, 60);
     engine::Button* close =

@@ -162,8 +162,9 @@ TEST_F(PlayScene, APlacedBlockShowsItsColourOnTopOfItsCell) {
     _session->Tap(points.palette(3), "height 3");
     ASSERT_EQ(_director->Slots().Height(1, 1), 3);
     const Frame frame = Shoot();
-    const glm::vec3 top = _director->Slots().At(1, 1)->GetTransform()->Position() +
-                          glm::vec3(0, skyline::content::BlockHeight(3), 0);
+    // Beside the numeral in the top's middle.
+    const glm::vec3 top = _director->Slots().At(1, 1)->GetTransform()->TransformPoint(
+        {0.3f, skyline::content::BlockHeight(3), 0.3f});
     const glm::ivec3 p = frame.At(int(OnScreen(top).x), int(OnScreen(top).y));
     // Lit from above, the top face keeps the block's warm hue: red over green over blue.
     const glm::ivec3 block(classic.blocks[2] * 255.0f);
