@@ -82,18 +82,16 @@ void CellFrame(Model& m, const MaterialPtr& material, float y, float side, float
 }
 
 // While its slot is selected: a gold frame round the whole tile and round the piece's top, drawn
-// over everything so blocks in front never hide it, and a downward arrow floating over the piece.
+// over everything so blocks in front never hide it. Nothing stands over the top's middle, where the
+// numeral and the notes are read.
 engine::GameObject* MakeSelectionMarks(engine::Scene& store, engine::GameObject* piece, float top) {
-    Model marks("Arrow");
-    const auto gold = SharedMaterial("board/arrow", Look{.colour = kGold, .emission = Hex("5A4000")});
+    Model marks("Selection");
     const auto frame =
         SharedMaterial("board/selection", Look{.colour = kGold, .unlit = true, .overlay = true});
     CellFrame(marks, frame, kTileTop, 0.96f, 0.07f);
     if (top > kTileTop * 2.0f) {
-        CellFrame(marks, frame, top + 0.01f, kFootprint + 0.06f, 0.05f);
+        CellFrame(marks, frame, top + 0.01f, kFootprint + 0.06f, 0.07f);
     }
-    marks.Cone(gold, {0, top + 0.27f, 0}, 0.24f, -0.3f, 4);
-    marks.Box(gold, {0, top + 0.54f, 0}, {0.13f, 0.26f, 0.13f});
     engine::GameObject* object = marks.Build(store, piece->GetTransform());
     for (engine::MeshRenderer* renderer : object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         renderer->SetCastShadows(false);
@@ -245,19 +243,21 @@ engine::GameObject* MakePieceTemplate(engine::Scene& store, int height) {
     rim.BuildInto(*normal);
     building->_normalModel = normal;
 
-    // Warned: every edge of the block in warning red and a badge with a "!" over it, so a clash
-    // shows from any side without hiding the height.
+    // Warned: every edge of the block in warning red and a badge with a "!" over a corner of its top,
+    // so a clash shows from any side without hiding the height: seen from straight above, the badge
+    // stays clear of the numeral in the top's middle.
     engine::GameObject* warn = Child(store, root, "Warn");
     Model mark("Mark");
     const auto red = SharedMaterial("board/warn", Look{.colour = Hex("FF2E4D"), .emission = Hex("7A0A1A")});
     const auto white =
         SharedMaterial("board/warnMark", Look{.colour = Hex("FFFFFF"), .emission = Hex("606060")});
     EdgeFrame(mark, red, top, 0.06f, true);
-    const float badge = 0.3f, y = top + 0.34f;
-    mark.BevelBox(red, {0, y, 0}, glm::vec3(badge), 0.04f);
+    const float badge = 0.24f, y = top + 0.3f, corner = kFootprint / 2 - badge / 2;
+    const glm::vec3 middle{corner, y, corner};
+    mark.BevelBox(red, middle, glm::vec3(badge), 0.04f);
     for (glm::vec3 side :
          {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-        const glm::vec3 face = glm::vec3(0, y, 0) + side * (badge / 2 + 0.004f);
+        const glm::vec3 face = middle + side * (badge / 2 + 0.004f);
         const glm::vec3 thin =
             glm::abs(side) * 0.01f + glm::vec3(side.z != 0 ? 0.06f : 0, 0, side.x != 0 ? 0.06f : 0);
         mark.Box(white, face + glm::vec3(0, 0.035f, 0), thin + glm::vec3(0, 0.14f, 0));
