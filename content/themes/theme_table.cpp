@@ -41,7 +41,8 @@ const std::array<Theme, 4>& Table() {
          .ink = Hex("120A06"),
          .chalk = Hex("FFFFFF")},
         {.token = "Garden",
-         .blocks = Blocks("5E7F3A", "6F9A45", "84B257", "9CC76E", "B8DA8C"),
+         // The first a shade deeper than the moss 5E7F3A it was, so white numerals read on its lit top.
+         .blocks = Blocks("557433", "6F9A45", "84B257", "9CC76E", "B8DA8C"),
          .ground = Hex("D8E3C2"),
          .sky = Hex("CFE9E4"),
          .family = BuildingFamily::GardenHouses,
