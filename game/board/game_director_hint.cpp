@@ -7,7 +7,7 @@
 #include "engine/input/screen.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/text_mesh.h"
-#include "game/board/board_lines.h"
+#include "puzzle/board_lines.h"
 #include "game/board/hint_words.h"
 #include "game/camera/object_click_mgr.h"
 
@@ -22,8 +22,8 @@ constexpr const char* NoHintText = "No hint: the signs settle no further cell by
 
 // The board line (rows 0..n-1, then columns, as the grader numbers them) that a sign reads.
 int BoardLineOf(cfg::DirectionType side, int line, int n) {
-    const auto first = rules::LineCell(side, line, 0, n);
-    const auto second = rules::LineCell(side, line, n > 1 ? 1 : 0, n);
+    const auto first = puzzle::LineCell(side, line, 0, n);
+    const auto second = puzzle::LineCell(side, line, n > 1 ? 1 : 0, n);
     if (!first || !second) {
         return -1;
     }
@@ -59,7 +59,7 @@ bool GameDirector::ShowHint() {
     if (!stage || _slots.Size() == 0 || !HistoryOpen()) {
         return false;
     }
-    _hint = puzzle::NextHint(*stage, Heights());
+    _hint = NextHint(*stage, Heights());
     if (!_hint) {
         ShowHintWords(NoHintText);
         return false;
@@ -113,7 +113,7 @@ const GameDirector::ClueSign* GameDirector::SignOnLine(int boardLine, int clue, 
         if (sign.clue != clue || BoardLineOf(sign.side, sign.line, n) != boardLine) {
             continue;
         }
-        const auto front = rules::LineCell(sign.side, sign.line, 0, n);
+        const auto front = puzzle::LineCell(sign.side, sign.line, 0, n);
         const int steps = front ? std::abs(front->Row - row) + std::abs(front->Column - col) : 0;
         if (steps < nearestSteps) {
             nearest = &sign;
@@ -123,7 +123,7 @@ const GameDirector::ClueSign* GameDirector::SignOnLine(int boardLine, int clue, 
     return nearest;
 }
 
-HintPlaces GameDirector::HintPlacesSeen(const puzzle::BoardHint& hint) const {
+HintPlaces GameDirector::HintPlacesSeen(const BoardHint& hint) const {
     HintPlaces places;
     const engine::Transform* root = _slotRoot.Get();
     const glm::vec2 middle{static_cast<float>(engine::Screen::Width()) * 0.5f,
@@ -144,7 +144,7 @@ HintPlaces GameDirector::HintPlacesSeen(const puzzle::BoardHint& hint) const {
         const glm::vec2 out = onScreen(centre, centre + root->TransformDirection(Outward(sign->side)));
         return SideWords(out.x, out.y, plan);
     };
-    const stages::Deduction& step = hint.step;
+    const puzzle::Deduction& step = hint.step;
     const int n = _slots.Size();
     if (step.line >= 0 && step.line < 2 * n) {
         const bool row = step.line < n;

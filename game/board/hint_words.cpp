@@ -21,33 +21,33 @@ std::string Capitalised(std::string text) {
 
 } // namespace
 
-std::string HintSentence(const puzzle::BoardHint& hint, int size, const HintPlaces& places) {
-    const stages::Deduction& step = hint.step;
+std::string HintSentence(const BoardHint& hint, int size, const HintPlaces& places) {
+    const puzzle::Deduction& step = hint.step;
     const std::string h = Number(hint.height);
     const std::string line = places.line.empty() ? "line" : places.line;
     switch (step.rule) {
-    case stages::Rule::ClueOne:
+    case puzzle::Rule::ClueOne:
         return Capitalised(Sign(1, places.sign)) + " sees only the tallest building, so the " + Number(size) +
                " stands in this cell, next to it.";
-    case stages::Rule::ClueAll:
+    case puzzle::Rule::ClueAll:
         return Capitalised(Sign(step.clue, places.sign)) + " sees every building, so they rise from 1 to " +
                Number(size) + ": this cell holds the " + h + ".";
-    case stages::Rule::ClueBound:
+    case puzzle::Rule::ClueBound:
         return "For " + Sign(step.clue, places.sign) + " to see " + Number(step.clue) +
                " buildings, the ones near it must stay low: only a " + h + " fits this cell.";
-    case stages::Rule::FacingPair:
+    case puzzle::Rule::FacingPair:
         return Capitalised(Sign(step.clue, places.sign)) + " and " + Sign(step.otherClue, places.otherSign) +
                " face each other and add up to " + Number(size + 1) + ": the tallest, " + Number(size) +
                ", stands in this cell.";
-    case stages::Rule::LastHeight:
+    case puzzle::Rule::LastHeight:
         return "The row and the column through this cell hold every other height already: only a " + h +
                " is left for it.";
-    case stages::Rule::LoneHeight:
+    case puzzle::Rule::LoneHeight:
         return "This " + line + " has no other place for a " + h + ": it goes in this cell.";
-    case stages::Rule::Orderings:
+    case puzzle::Rule::Orderings:
         return "Every order of buildings that the signs of this " + line + " allow puts a " + h +
                " in this cell.";
-    case stages::Rule::Confined:
+    case puzzle::Rule::Confined:
         return "The heights the other cells of its row and column must take leave only a " + h +
                " for this cell.";
     }

@@ -4,7 +4,7 @@
 // see and which turns with the board.
 #pragma once
 
-#include "game/puzzle/board_hint.h"
+#include "game/board/board_hint.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ struct HintPlaces {
 };
 
 // The sentence of a hint on a board of that size.
-[[nodiscard]] std::string HintSentence(const puzzle::BoardHint& hint, int size, const HintPlaces& places);
+[[nodiscard]] std::string HintSentence(const BoardHint& hint, int size, const HintPlaces& places);
 
 // The words for a side of the board whose outward direction runs along `screen` (pixels, y up) on
 // the screen: "on the left", "on the right", and up or down the screen "at the top" and "at the

@@ -30,15 +30,15 @@ void InfoBoard::Init(cfg::DirectionType direction, int amount) {
     if (engine::MeshRenderer* plate = _plate.Get()) {
         _openMaterial = plate->GetMaterial();
     }
-    Light(rules::SignLight::Open);
+    Light(puzzle::SignLight::Open);
 }
 
-void InfoBoard::Light(rules::SignLight light) {
+void InfoBoard::Light(puzzle::SignLight light) {
     _light = light;
     std::shared_ptr<engine::Material> material = _openMaterial;
-    if (light == rules::SignLight::Met && _metMaterial) {
+    if (light == puzzle::SignLight::Met && _metMaterial) {
         material = _metMaterial;
-    } else if (light == rules::SignLight::Broken && _brokenMaterial) {
+    } else if (light == puzzle::SignLight::Broken && _brokenMaterial) {
         material = _brokenMaterial;
     }
     if (engine::MeshRenderer* plate = _plate.Get()) {
@@ -52,13 +52,13 @@ void InfoBoard::Light(rules::SignLight light) {
         badgePlate->SetMaterial(material);
     }
     if (engine::TextMesh* mark = _mark.Get()) {
-        mark->SetText(light == rules::SignLight::Met      ? MetMark
-                      : light == rules::SignLight::Broken ? BrokenMark
+        mark->SetText(light == puzzle::SignLight::Met      ? MetMark
+                      : light == puzzle::SignLight::Broken ? BrokenMark
                                                           : "");
         mark->SetColor(ink);
     }
     if (engine::GameObject* badge = _badge.Get()) {
-        badge->SetActive(light != rules::SignLight::Open);
+        badge->SetActive(light != puzzle::SignLight::Open);
     }
 }
 

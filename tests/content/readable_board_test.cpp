@@ -15,7 +15,7 @@
 #include "game/camera/board_framing.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
-#include "game/puzzle/board_hint.h"
+#include "game/board/board_hint.h"
 
 #include "support/play_session.h"
 #include "support/script_lines.h"
@@ -73,7 +73,7 @@ struct Game {
         std::vector<int> heights(static_cast<std::size_t>(n * n), 0);
         const cfg::Stage* stage = skyline::GameDataManager::Instance()->GetStageConfig(
             skyline::GameDataManager::Instance()->StageIndex());
-        while (const auto hint = skyline::puzzle::NextHint(*stage, heights)) {
+        while (const auto hint = skyline::NextHint(*stage, heights)) {
             heights[static_cast<std::size_t>(hint->row * n + hint->col)] = hint->height;
         }
         return heights;
@@ -375,7 +375,7 @@ TEST(ReadableBoard, TheHintNamesItsSignWhereThePlayerSeesItAndRidesOnTheCellsTop
     Game game(540, 1170);
     ASSERT_TRUE(game.Boot(kLarge));
     ASSERT_TRUE(game.director->ShowHint());
-    const skyline::puzzle::BoardHint hint = *game.director->CurrentHint();
+    const skyline::BoardHint hint = *game.director->CurrentHint();
     ASSERT_NE(hint.step.clue, 0) << "the first hint of a stage reads a sign";
     const std::string seen = game.director->HintWords();
     EXPECT_NE(seen.find("this cell"), std::string::npos) << seen;

@@ -18,8 +18,8 @@
 #include "game/board/ink_color.h"
 #include "game/board/note_markers.h"
 #include "game/board/slot.h"
-#include "game/data/cfg/table_parser.h"
 #include "game/data/game_data_manager.h"
+#include "puzzle/cfg/table_parser.h"
 
 #include <gtest/gtest.h>
 

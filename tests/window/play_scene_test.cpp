@@ -16,7 +16,7 @@
 #include "game/board/info_board.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/board/place_mgr.h"
-#include "game/puzzle/board_hint.h"
+#include "game/board/board_hint.h"
 #include "support/play_session.h"
 
 #include <gtest/gtest.h>
@@ -319,7 +319,7 @@ protected:
         const int n = _director->Slots().Size();
         const cfg::Stage* config = skyline::GameDataManager::Instance()->GetStageConfig(stage);
         std::vector<int> heights(static_cast<std::size_t>(n * n), 0);
-        while (const auto hint = skyline::puzzle::NextHint(*config, heights)) {
+        while (const auto hint = skyline::NextHint(*config, heights)) {
             heights[static_cast<std::size_t>(hint->row * n + hint->col)] = hint->height;
         }
         for (int row = 0; row < n; ++row) {
@@ -485,7 +485,7 @@ TEST_F(PlanOfANearlyFullBoard, SpacesEveryFullLineEvenlyAndEachNumeralAndSignRea
             SCOPED_TRACE("the sign " + std::to_string(sign.clue) + " of line " + std::to_string(sign.line));
             const engine::Transform* face = board->GetTransform()->Find("Face");
             const glm::vec3 colour = glm::vec3(board->_plate->GetMaterial()->Color());
-            if (board->Lit() == skyline::rules::SignLight::Met) {
+            if (board->Lit() == puzzle::SignLight::Met) {
                 EXPECT_EQ(colour, theme.signMet);
                 ++met;
             }

@@ -12,8 +12,8 @@ using namespace skyline;
 
 namespace {
 
-puzzle::BoardHint Hint(stages::Rule rule, int height, int clue = 0, int otherClue = 0) {
-    puzzle::BoardHint hint;
+BoardHint Hint(puzzle::Rule rule, int height, int clue = 0, int otherClue = 0) {
+    BoardHint hint;
     hint.row = 3;
     hint.col = 2;
     hint.height = height;
@@ -43,23 +43,23 @@ bool NamesALineByNumber(const std::string& sentence) {
 TEST(HintWords, EachRuleNamesItsSignsWhereTheyStandAndTheCellAsThisCell) {
     const HintPlaces places{"on the left", "on the right", "column"};
     struct Case {
-        stages::Rule rule;
+        puzzle::Rule rule;
         int height, clue, otherClue;
         std::vector<std::string> says;
     };
     const std::vector<Case> cases{
-        {stages::Rule::ClueOne, 5, 1, 0, {"The 1 on the left", "the 5 stands in this cell"}},
-        {stages::Rule::ClueAll, 2, 5, 0, {"The 5 on the left sees every building", "this cell holds the 2"}},
-        {stages::Rule::ClueBound, 3, 4, 0, {"For the 4 on the left to see 4", "only a 3 fits this cell"}},
-        {stages::Rule::FacingPair,
+        {puzzle::Rule::ClueOne, 5, 1, 0, {"The 1 on the left", "the 5 stands in this cell"}},
+        {puzzle::Rule::ClueAll, 2, 5, 0, {"The 5 on the left sees every building", "this cell holds the 2"}},
+        {puzzle::Rule::ClueBound, 3, 4, 0, {"For the 4 on the left to see 4", "only a 3 fits this cell"}},
+        {puzzle::Rule::FacingPair,
          5,
          2,
          4,
          {"The 2 on the left and the 4 on the right", "add up to 6", "in this cell"}},
-        {stages::Rule::LastHeight, 4, 0, 0, {"through this cell", "only a 4 is left"}},
-        {stages::Rule::LoneHeight, 1, 0, 0, {"This column has no other place for a 1", "this cell"}},
-        {stages::Rule::Orderings, 2, 3, 0, {"the signs of this column allow puts a 2 in this cell"}},
-        {stages::Rule::Confined, 3, 0, 0, {"leave only a 3 for this cell"}},
+        {puzzle::Rule::LastHeight, 4, 0, 0, {"through this cell", "only a 4 is left"}},
+        {puzzle::Rule::LoneHeight, 1, 0, 0, {"This column has no other place for a 1", "this cell"}},
+        {puzzle::Rule::Orderings, 2, 3, 0, {"the signs of this column allow puts a 2 in this cell"}},
+        {puzzle::Rule::Confined, 3, 0, 0, {"leave only a 3 for this cell"}},
     };
     for (const Case& c : cases) {
         const std::string sentence = HintSentence(Hint(c.rule, c.height, c.clue, c.otherClue), 5, places);
@@ -73,6 +73,6 @@ TEST(HintWords, EachRuleNamesItsSignsWhereTheyStandAndTheCellAsThisCell) {
 }
 
 TEST(HintWords, ASignWithoutAPlaceIsStillNamedByItsNumber) {
-    const std::string sentence = HintSentence(Hint(stages::Rule::ClueBound, 2, 3), 4, HintPlaces{});
+    const std::string sentence = HintSentence(Hint(puzzle::Rule::ClueBound, 2, 3), 4, HintPlaces{});
     EXPECT_NE(sentence.find("For the 3 sign to see 3 buildings"), std::string::npos) << sentence;
 }
