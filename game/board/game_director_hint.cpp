@@ -7,9 +7,9 @@
 #include "engine/input/screen.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/text_mesh.h"
-#include "puzzle/board_lines.h"
 #include "game/board/hint_words.h"
 #include "game/camera/object_click_mgr.h"
+#include "puzzle/board_lines.h"
 
 #include <cstdlib>
 #include <limits>

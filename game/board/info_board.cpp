@@ -54,7 +54,7 @@ void InfoBoard::Light(puzzle::SignLight light) {
     if (engine::TextMesh* mark = _mark.Get()) {
         mark->SetText(light == puzzle::SignLight::Met      ? MetMark
                       : light == puzzle::SignLight::Broken ? BrokenMark
-                                                          : "");
+                                                           : "");
         mark->SetColor(ink);
     }
     if (engine::GameObject* badge = _badge.Get()) {

@@ -10,12 +10,12 @@
 #include "engine/services/player_prefs.h"
 #include "engine/ui/button.h"
 #include "game/board/block_numbers.h"
+#include "game/board/board_hint.h"
 #include "game/board/game_director.h"
 #include "game/board/info_board.h"
 #include "game/camera/board_framing.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
-#include "game/board/board_hint.h"
 
 #include "support/play_session.h"
 #include "support/script_lines.h"

@@ -12,11 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/player_prefs.h"
+#include "game/board/board_hint.h"
 #include "game/board/game_director.h"
 #include "game/board/info_board.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/board/place_mgr.h"
-#include "game/board/board_hint.h"
 #include "support/play_session.h"
 
 #include <gtest/gtest.h>
