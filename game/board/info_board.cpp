@@ -62,6 +62,22 @@ void InfoBoard::Light(puzzle::SignLight light) {
     }
 }
 
+void InfoBoard::StandAmongBuildings() {
+    // Copies: the sign's materials are shared with every sign of its theme, in this scene and later.
+    for (engine::MeshRenderer* renderer :
+         GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (const std::shared_ptr<engine::Material>& shared = renderer->GetMaterial();
+            shared && shared->Overlay()) {
+            std::shared_ptr<engine::Material> own = shared->Copy();
+            own->SetOverlay(false);
+            renderer->SetMaterial(std::move(own));
+        }
+    }
+    for (engine::TextMesh* text : GetGameObject()->GetComponentsInChildren<engine::TextMesh>(true)) {
+        text->SetOverlay(false);
+    }
+}
+
 void InfoBoard::Fields(engine::FieldVisitor& visit) {
     visit("_text", _text);
     visit("_plate", _plate);

@@ -5,6 +5,9 @@
 // Once its line is full the sign lights: its plate takes the theme's "met" or "broken" material,
 // the number that material's ink, and a badge beside the plate says the same without colour (a tick
 // or a cross), for players who cannot tell the two colours apart.
+//
+// While the board is played a sign is drawn over everything, so no block hides it; once the city
+// stands it takes its place among the buildings, which are the picture then.
 #pragma once
 
 #include "engine/core/component.h"
@@ -37,6 +40,8 @@ public:
     void Init(cfg::DirectionType direction, int amount);
     void Light(puzzle::SignLight light);
     [[nodiscard]] puzzle::SignLight Lit() const { return _light; }
+    // From now on drawn among the rest of the picture, hidden by what stands in front of it.
+    void StandAmongBuildings();
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -443,3 +443,29 @@ TEST(ReadableBoard, NumbersShowInThePlanAlwaysAndFromAsideWhileTheirSettingIsOnA
     EXPECT_EQ(lines.at(1)["state"]["view"], "top");
     EXPECT_TRUE(numeral->ActiveInHierarchy()) << "the plan reads by its numerals";
 }
+
+TEST(ReadableBoard, OnceTheCityStandsItsSignsStandAmongTheBuildingsAndTheNextBoardsReadOverItsBlocksAgain) {
+    Game game(540, 1170);
+    ASSERT_TRUE(game.Boot(kSmall));
+    game.FillAllBut(-1, -1);
+    ASSERT_TRUE(game.session.StepUntil([&] { return game.director->IsCityBuilt(); }, 10.0));
+    const auto overlays = [&] {
+        int count = 0;
+        for (const GameDirector::ClueSign& sign : game.director->Signs()) {
+            const engine::GameObject* board = sign.board->GetGameObject();
+            for (const engine::MeshRenderer* renderer :
+                 board->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                count += renderer->GetMaterial()->Overlay() ? 1 : 0;
+            }
+            for (const engine::TextMesh* text : board->GetComponentsInChildren<engine::TextMesh>(true)) {
+                count += text->Overlay() ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(overlays(), 0);
+
+    // The signs' materials are shared: the next stage's signs are drawn over its blocks as before.
+    ASSERT_TRUE(game.Boot(kSmall + 1));
+    EXPECT_GT(overlays(), 0);
+}
