@@ -352,13 +352,18 @@ engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store, const Theme& the
     return root;
 }
 
+// Drawn over everything, as the selection is, and inside its frame, so the two show on one cell and
+// neither covers the numeral or the notes in the cell's middle.
 engine::GameObject* MakeKeyboardCursor(engine::Scene& store) {
-    Model arrow("KeyboardCursor");
+    Model frame("KeyboardCursor");
     const auto cyan =
-        SharedMaterial("board/cursor", Look{.colour = Hex("3CD6FF"), .emission = Hex("00405A")});
-    arrow.Cone(cyan, {0, 0.15f, 0}, 0.3f, -0.3f, 4);
-    arrow.Box(cyan, {0, 0.42f, 0}, {0.16f, 0.26f, 0.16f});
-    return arrow.Build(store);
+        SharedMaterial("board/cursor", Look{.colour = Hex("3CD6FF"), .unlit = true, .overlay = true});
+    CellFrame(frame, cyan, kTileTop + 0.01f, 0.82f, 0.06f);
+    engine::GameObject* cursor = frame.Build(store);
+    for (engine::MeshRenderer* renderer : cursor->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->SetCastShadows(false);
+    }
+    return cursor;
 }
 
 engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize) {

@@ -22,7 +22,7 @@ inline constexpr const char* kSlotTemplatePath = "Prefabs/Board/Slot";
 inline constexpr const char* kInfoBoardTemplatePath = "Prefabs/Board/InfoBoard"; // the first theme's
 // The clue sign lit in that theme's "met" and "broken" colours: "Prefabs/Board/InfoBoards/{token}".
 [[nodiscard]] std::string InfoBoardTemplatePath(const Theme& theme);
-// The keyboard cursor: an arrow like the selection arrow, in another colour.
+// The keyboard cursor: a frame round the cell's tile inside the selection's, in another colour.
 inline constexpr const char* kKeyboardCursorPath = "Prefabs/Board/KeyboardCursor";
 // The hint's marker: a glowing pad on the cell's top with the hinted height in a badge over it.
 inline constexpr const char* kHintMarkerPath = "Prefabs/Board/HintMarker";
