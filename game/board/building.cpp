@@ -23,8 +23,7 @@ void Building::Init(skyline::PoolType type, int level, std::shared_ptr<engine::M
     if (engine::MeshRenderer* renderer = _ms.Get()) {
         renderer->SetMaterial(_normalMaterial);
     } else {
-        engine::LogWarning("Building: '" + GetGameObject()->Name() +
-                           "' has no renderer to show its material");
+        engine::LogWarning("BOARD: '" + GetGameObject()->Name() + "' has no renderer to show its material");
     }
     if (engine::TextMesh* numeral = _numeral.Get()) {
         numeral->SetColor(InkOf(_normalMaterial.get(), numeral->Color()));
