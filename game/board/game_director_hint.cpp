@@ -160,10 +160,10 @@ HintPlaces GameDirector::HintPlacesSeen(const BoardHint& hint) const {
         }
         if (step.otherClue != 0) {
             // The facing pair's second sign stands at the far end from the first.
-            const ClueSign* first = SignOnLine(step.line, step.clue, hint.row, hint.col);
+            const ClueSign* read = SignOnLine(step.line, step.clue, hint.row, hint.col);
             const ClueSign* other = nullptr;
             for (const ClueSign& sign : _signs) {
-                if (&sign != first && sign.clue == step.otherClue &&
+                if (&sign != read && sign.clue == step.otherClue &&
                     BoardLineOf(sign.side, sign.line, n) == step.line) {
                     other = &sign;
                 }
