@@ -18,10 +18,15 @@ struct CellIndex {
     int column;
 };
 
+// The cell the player sees selected: a slot stays selected after a placement, but its fresh piece
+// shows no marks, and blocks turning see-through round a cell that shows nothing would puzzle.
 std::optional<CellIndex> SelectedCell(const SlotGrid& slots) {
     for (int row = 0; row < slots.Size(); ++row) {
         for (int column = 0; column < slots.Size(); ++column) {
-            if (const Slot* slot = slots.At(row, column); slot && slot->Selected()) {
+            const Slot* slot = slots.At(row, column);
+            const Building* piece = slot ? slot->Building.Get() : nullptr;
+            const engine::GameObject* marks = piece ? piece->_arrowObj.Get() : nullptr;
+            if (marks && marks->ActiveSelf() && slot->Selected()) {
                 return CellIndex{row, column};
             }
         }

@@ -369,6 +369,15 @@ TEST(ReadableBoard, BlocksInFrontOfTheSelectedCellTurnSeeThroughAndLetTapsThroug
     for (auto [row, col] : seeThrough) {
         EXPECT_FALSE(game.director->Slots().At(row, col)->Building->IsSeeThrough());
     }
+
+    // A placement keeps its slot selected but shows no marks on the fresh block: nothing turns
+    // see-through round a cell that does not look selected.
+    game.Put(4, 4, game.Solution()[static_cast<std::size_t>(n * n - 1)] % n + 1); // a wrong one: no win
+    game.world.Step();
+    ASSERT_TRUE(game.director->Slots().At(4, 4)->Selected());
+    for (auto [row, col] : seeThrough) {
+        EXPECT_FALSE(game.director->Slots().At(row, col)->Building->IsSeeThrough());
+    }
 }
 
 TEST(ReadableBoard, TheHintNamesItsSignWhereThePlayerSeesItAndRidesOnTheCellsTop) {
