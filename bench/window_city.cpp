@@ -4,6 +4,9 @@
 // Run with SDL_VIDEODRIVER=offscreen where there is no display; SKYLINE_CITY_PNG=<file> also saves
 // the city frame, for looking at what a change to the renderer did to the picture, and
 // SKYLINE_CITY_THEME=<name> builds another theme's city than Night's.
+// A software renderer transforms and bins the triangles on the calling thread before its workers
+// fill the pixels, so the calling thread's CPU time per frame is reported too: that part of the
+// frame does not shrink with more cores.
 #include "content/city_kit.h"
 #include "content/kit/buildings.h"
 #include "content/register_resources.h"
@@ -26,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 using namespace engine::window;
@@ -111,6 +115,13 @@ struct Bench {
     }
 };
 
+// CPU time of the calling thread, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 Bench& Shared() {
     static Bench bench;
     return bench;
@@ -124,15 +135,20 @@ void BM_FinishedCityAgainstClearOnly(benchmark::State& state) {
         return;
     }
     using Clock = std::chrono::steady_clock;
-    double clearSeconds = 0.0, citySeconds = 0.0;
+    double clearSeconds = 0.0, citySeconds = 0.0, clearCpu = 0.0, cityCpu = 0.0;
     for (auto _ : state) {
         const auto a = Clock::now();
+        const double aCpu = ThreadSeconds();
         bench.Frame(bench.clearOnly);
         const auto b = Clock::now();
+        const double bCpu = ThreadSeconds();
         bench.Frame(bench.city);
         const auto c = Clock::now();
+        const double cCpu = ThreadSeconds();
         clearSeconds += std::chrono::duration<double>(b - a).count();
         citySeconds += std::chrono::duration<double>(c - b).count();
+        clearCpu += bCpu - aCpu;
+        cityCpu += cCpu - bCpu;
     }
     if (const char* png = std::getenv("SKYLINE_CITY_PNG")) {
         bench.Frame(bench.city);
@@ -142,6 +158,8 @@ void BM_FinishedCityAgainstClearOnly(benchmark::State& state) {
     state.counters["clear_ms"] = clearSeconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["city_ms"] = citySeconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["ratio"] = citySeconds / clearSeconds;
+    state.counters["clear_thread_cpu_ms"] = clearCpu * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["city_thread_cpu_ms"] = cityCpu * 1000.0 / static_cast<double>(state.iterations());
     state.counters["batches"] = static_cast<double>(bench.city.batches.size());
     state.counters["draw_calls"] = bench.renderer.Stats().meshDrawCalls;
     state.counters["instances"] = bench.renderer.Stats().instances;
