@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/ui/base_ui.h"
 
+#include <algorithm>
 #include <string>
 
 namespace skyline::content {
@@ -30,7 +31,7 @@ GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, c
 
 } // namespace
 
-GameScreen BuildGameScreen(Scene& scene) {
+GameScreen BuildGameScreen(Scene& scene, int heights) {
     GameScreen screen;
     Transform* panel = BuildScreenPanel(scene);
 
@@ -81,11 +82,18 @@ GameScreen BuildGameScreen(Scene& scene) {
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;
 
-    engine::Image* tray = MakePlate(
-        scene, "Palette", panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {1040.0f, 250.0f}},
-        palette::HudPlate, 60, true);
+    // Six buttons of a 5 x 5 board fill the tray; a longer row (a 6 x 6 board's seven) is drawn
+    // smaller, the tray keeping its width on the screen.
+    constexpr float trayWidth = 1040.0f, traySpacing = 14.0f, trayMargin = 24.0f;
+    const float rowWidth = static_cast<float>(heights) * (kPaletteButtonSize.x + traySpacing) - traySpacing;
+    const float trayScale = std::min(1.0f, (trayWidth - trayMargin) / rowWidth);
+    engine::Image* tray =
+        MakePlate(scene, "Palette", panel,
+                  {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {trayWidth / trayScale, 250.0f}},
+                  palette::HudPlate, 60, true);
+    tray->GetTransform()->SetLocalScale(glm::vec3(trayScale, trayScale, 1.0f));
     auto* row = tray->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetSpacing(14.0f);
+    row->SetSpacing(traySpacing);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     screen.paletteRoot = tray->GetTransform();
     screen.paletteButtonTemplate = engine::Resources::Load<GameObject>(kPaletteButtonPath);

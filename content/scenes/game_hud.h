@@ -31,6 +31,7 @@ struct GameScreen {
     std::array<engine::GameObject*, 3> guideHints{}; // pick height 3, tap the board, turn the view
 };
 
-GameScreen BuildGameScreen(engine::Scene& scene);
+// `heights`: how many buttons the palette gets (0..N for a board of N x N).
+GameScreen BuildGameScreen(engine::Scene& scene, int heights);
 
 } // namespace skyline::content

@@ -202,7 +202,7 @@ void MakeFlyers(Scene& scene, Transform* block, int size) {
 
 std::vector<BuildingCell> PieceTemplates() {
     std::vector<BuildingCell> cells;
-    for (int h = 0; h <= 5; ++h) {
+    for (int h = 0; h <= kTallestBlock; ++h) {
         cells.push_back({static_cast<PoolType>(static_cast<int>(PoolType::Building0) + h),
                          engine::Resources::Load<GameObject>(PieceTemplatePath(h)), h});
     }
@@ -244,7 +244,7 @@ void BuildGameScene(Scene& scene) {
         effect->SetActive(false);
     }
 
-    GameScreen screen = BuildGameScreen(scene);
+    GameScreen screen = BuildGameScreen(scene, look.size + 1);
 
     GameObject* managers = scene.CreateGameObject("GameManagers");
     managers->AddComponent<GameMgr>();

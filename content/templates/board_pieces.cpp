@@ -14,6 +14,7 @@
 #include "game/board/note_markers.h"
 #include "game/board/slot.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skyline::content {
@@ -67,7 +68,7 @@ engine::GameObject* MakeArrow(engine::Scene& store, engine::GameObject* piece, f
 // The pencil notes of the empty piece: a small white plate per height, rimmed in its block's
 // colour, with the number in ink, lying flat on the tile so it reads from the default view and
 // from straight above. Laid out like a keypad seen from the default view: 1 2 3 on the far side,
-// 4 5 in front.
+// 4 5 6 in front.
 void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
     auto* markers = piece->AddComponent<NoteMarkers>();
     engine::GameObject* holder = Child(store, piece, "Notes");
@@ -77,9 +78,9 @@ void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
     const auto paper =
         SharedMaterial("board/noteFace", Look{.colour = Hex("FFFDF6"), .emission = Hex("303030")});
     const std::vector<std::shared_ptr<engine::Material>> colours = BlockMaterials(*FindTheme("Classic"));
-    for (int h = 1; h <= 5; ++h) {
+    for (int h = 1; h <= kTallestBlock; ++h) {
         const bool far = h <= 3;
-        const float x = far ? 0.28f * static_cast<float>(h - 2) : 0.28f * (static_cast<float>(h - 4) - 0.5f);
+        const float x = 0.28f * static_cast<float>((h - 1) % 3 - 1);
         engine::GameObject* marker =
             Child(store, holder, "Note" + std::to_string(h), {x, 0.045f, far ? 0.16f : -0.16f});
         markers->_plates.emplace_back(
@@ -101,8 +102,8 @@ engine::GameObject* MakeHintMarker(engine::Scene& store) {
     const auto glow = SharedMaterial("board/hint", Look{.colour = Hex("7CF29A"), .emission = Hex("1E6A34"), .alpha = 0.8f});
     pad.BevelBox(glow, {0, 0.03f, 0}, {kFootprint + 0.06f, 0.04f, kFootprint + 0.06f}, 0.02f);
     engine::GameObject* root = pad.Build(store);
-    // High enough to clear a block of height 5; turned to the default view like the signs.
-    engine::GameObject* number = Child(store, root, "Height", {0, BlockHeight(5) + 0.5f, 0});
+    // High enough to clear the tallest block; turned to the default view like the signs.
+    engine::GameObject* number = Child(store, root, "Height", {0, BlockHeight(kTallestBlock) + 0.5f, 0});
     number->GetTransform()->SetLocalEulerAngles({50.0f, 30.0f, 0.0f});
     auto* text = number->AddComponent<engine::TextMesh>();
     text->SetCharacterSize(0.7f);
@@ -121,8 +122,11 @@ std::string FoundationTemplatePath(int boardSize) {
 
 float BoardFieldOfView(int boardSize) {
     // The board and its signs, turned by the yaw, fill a portrait screen of 540 x 1170 across, with
-    // a little of the street showing; the vertical angle follows from the aspect.
-    const float width = (static_cast<float>(boardSize) + 1.4f) * 1.2f;
+    // a little of the street showing; the vertical angle follows from the aspect. Past 5 x 5 the
+    // board's turned corners come near enough the camera for perspective to widen them beyond the
+    // linear width: a 6 x 6's outer signs left the screen without the extra.
+    const float beyondFive = static_cast<float>(std::max(boardSize - 5, 0));
+    const float width = (static_cast<float>(boardSize) + 1.4f) * 1.2f + 0.8f * beyondFive;
     const float aspect = 540.0f / 1170.0f;
     const float halfHorizontal = std::atan(width / 2.0f / kBoardCameraDistance);
     return glm::degrees(2.0f * std::atan(std::tan(halfHorizontal) / aspect));
@@ -130,7 +134,7 @@ float BoardFieldOfView(int boardSize) {
 
 std::vector<std::shared_ptr<engine::Material>> BlockMaterials(const Theme& theme) {
     std::vector<std::shared_ptr<engine::Material>> materials;
-    for (int h = 1; h <= 5; ++h) {
+    for (int h = 1; h <= kTallestBlock; ++h) {
         const glm::vec3 colour = theme.blocks[static_cast<size_t>(h - 1)];
         // Night's blocks glow faintly at their lit edges' tone, so they read against the dark ground.
         const glm::vec3 glow = theme.night ? glm::mix(colour, theme.edge, 0.3f) * 0.25f : glm::vec3(0.0f);
@@ -277,7 +281,7 @@ engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize) 
 }
 
 void RegisterBoardTemplates(engine::Scene& store) {
-    for (int h = 0; h <= 5; ++h) {
+    for (int h = 0; h <= kTallestBlock; ++h) {
         engine::Resources::Register(PieceTemplatePath(h), *MakePieceTemplate(store, h));
     }
     engine::Resources::Register(kSlotTemplatePath, *MakeSlotTemplate(store));
@@ -287,14 +291,14 @@ void RegisterBoardTemplates(engine::Scene& store) {
     }
     engine::Resources::Register(kKeyboardCursorPath, *MakeKeyboardCursor(store));
     engine::Resources::Register(kHintMarkerPath, *MakeHintMarker(store));
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= kTallestBlock; ++n) {
         engine::Resources::Register(FoundationTemplatePath(n), *MakeFoundationTemplate(store, n));
     }
 }
 
 std::vector<LayoutSettingData> LayoutSettings() {
     std::vector<LayoutSettingData> settings;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= kTallestBlock; ++n) {
         settings.push_back(
             {.Length = n,
              .FoundationTemplate = engine::Resources::Load<engine::GameObject>(FoundationTemplatePath(n)),

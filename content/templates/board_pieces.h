@@ -1,4 +1,4 @@
-// The play board's templates: the six pool pieces (the empty piece and blocks 1..5, each with its
+// The play board's templates: the seven pool pieces (the empty piece and blocks 1..6, each with its
 // selection arrow and warning model), the slot, the clue sign of each theme, the keyboard cursor and
 // a foundation per board size, and
 // the layout setting of each size that the data manager hands to the director.
@@ -36,7 +36,7 @@ inline constexpr float kBoardCameraYaw = 30.0f;
 // Wide enough that a board of that size and its clue signs fit a portrait phone screen.
 [[nodiscard]] float BoardFieldOfView(int boardSize);
 
-// The block materials of a theme, heights 1..5 in order, named "1".."5".
+// The block materials of a theme, heights 1..6 in order, named "1".."6".
 [[nodiscard]] std::vector<std::shared_ptr<engine::Material>> BlockMaterials(const Theme& theme);
 
 engine::GameObject* MakePieceTemplate(engine::Scene& store, int height);
@@ -46,7 +46,7 @@ engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize);
 
 // Registers everything above in Resources.
 void RegisterBoardTemplates(engine::Scene& store);
-// One entry per board size 1..5, reading the registered foundations; what the boot scene sets on
+// One entry per board size 1..6, reading the registered foundations; what the boot scene sets on
 // the data manager's object.
 [[nodiscard]] std::vector<LayoutSettingData> LayoutSettings();
 

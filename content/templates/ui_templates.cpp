@@ -203,7 +203,7 @@ void MakeQuitWindow(Scene& store) {
     RegisterWindow(*frame.root);
 }
 
-constexpr glm::vec2 PaletteButton{150.0f, 196.0f};
+constexpr glm::vec2 PaletteButton = kPaletteButtonSize;
 
 // One palette button: a highlight ring behind a paper plate that holds the height's picture and
 // its number. Made in the template store; the palette copies it once per height.

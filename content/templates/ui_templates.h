@@ -4,9 +4,13 @@
 // design units.
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace skyline::content {
 
 inline constexpr const char* kPaletteButtonPath = "Prefabs/UI/PaletteButton";
+// A palette button's size on the canvas, before the tray scales a long row down.
+inline constexpr glm::vec2 kPaletteButtonSize{150.0f, 196.0f};
 
 void RegisterUiTemplates();
 

@@ -17,15 +17,15 @@ glm::vec3 Hex(std::string_view rrggbb) {
 
 namespace {
 
-std::array<glm::vec3, 5> Blocks(std::string_view a, std::string_view b, std::string_view c,
-                                std::string_view d, std::string_view e) {
-    return {Hex(a), Hex(b), Hex(c), Hex(d), Hex(e)};
+std::array<glm::vec3, kTallestBlock> Blocks(std::string_view a, std::string_view b, std::string_view c,
+                                            std::string_view d, std::string_view e, std::string_view f) {
+    return {Hex(a), Hex(b), Hex(c), Hex(d), Hex(e), Hex(f)};
 }
 
 const std::array<Theme, 4>& Table() {
     static const std::array<Theme, 4> table = {{
         {.token = "Classic",
-         .blocks = Blocks("B5523B", "C96F45", "D98E55", "E3AE6E", "EBCB8F"),
+         .blocks = Blocks("B5523B", "C96F45", "D98E55", "E3AE6E", "EBCB8F", "F3E2B6"),
          .ground = Hex("CFC6B0"),
          .sky = Hex("8FD3F4"),
          .family = BuildingFamily::TownHouses,
@@ -36,7 +36,7 @@ const std::array<Theme, 4>& Table() {
          .roof = Hex("A4462F"),
          .accent = Hex("3E6B8A")},
         {.token = "Garden",
-         .blocks = Blocks("5E7F3A", "6F9A45", "84B257", "9CC76E", "B8DA8C"),
+         .blocks = Blocks("5E7F3A", "6F9A45", "84B257", "9CC76E", "B8DA8C", "D3EBAF"),
          .ground = Hex("D8E3C2"),
          .sky = Hex("CFE9E4"),
          .family = BuildingFamily::GardenHouses,
@@ -47,7 +47,7 @@ const std::array<Theme, 4>& Table() {
          .roof = Hex("7A5B3F"),
          .accent = Hex("E58FA8")},
         {.token = "Modern",
-         .blocks = Blocks("4A5D73", "5B7390", "6F8AAB", "88A3C2", "A7BFD8"),
+         .blocks = Blocks("4A5D73", "5B7390", "6F8AAB", "88A3C2", "A7BFD8", "C8DAEC"),
          .ground = Hex("D5D9DE"),
          .sky = Hex("B9D3EA"),
          .family = BuildingFamily::GlassTowers,
@@ -58,7 +58,7 @@ const std::array<Theme, 4>& Table() {
          .roof = Hex("59636E"),
          .accent = Hex("F2A541")},
         {.token = "Night",
-         .blocks = Blocks("2E2A5C", "3D3775", "51468F", "6857A8", "8169C2"),
+         .blocks = Blocks("2E2A5C", "3D3775", "51468F", "6857A8", "8169C2", "9D84DD"),
          .ground = Hex("1F2233"),
          .sky = Hex("141833"),
          .family = BuildingFamily::NightTowers,
