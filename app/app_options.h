@@ -1,6 +1,9 @@
 // The game's command line.
 #pragma once
 
+#include "puzzle/block_choice.h"
+#include "puzzle/calendar_date.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,6 +40,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;
     std::optional<float> step;
     std::optional<int> stage;
+    // A generated block to play instead: the day's block of a date, or an endless one (its seed
+    // from --seed). At most one of stage, daily and endless.
+    std::optional<puzzle::CalendarDate> daily;
+    std::optional<puzzle::BlockChoice> endless;
     // Where the boot scene moves on to once the game is loaded: "Game" unless told otherwise.
     std::optional<std::string> scene;
 };

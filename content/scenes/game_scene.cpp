@@ -51,8 +51,7 @@ struct StageLook {
 StageLook PlayingStageLook() {
     StageLook look;
     GameDataManager* data = GameDataManager::Instance();
-    if (const cfg::Stage* stage =
-            data->StageCount() > 0 ? data->GetStageConfig(data->StageIndex()) : nullptr) {
+    if (const cfg::Stage* stage = data->PlayingStageConfig()) {
         look.size = std::max(1, puzzle::BoardSize(*stage));
         look.theme = &ThemeOrDefault(stage->Theme());
     }

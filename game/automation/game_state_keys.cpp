@@ -9,6 +9,7 @@
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/data/best_times.h"
+#include "game/data/daily_record.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/lobby/lobby.h"
@@ -18,6 +19,7 @@
 #include "game/ui/guide.h"
 #include "game/ui/window_base.h"
 #include "puzzle/board_size.h"
+#include "puzzle/grader.h"
 #include "puzzle/sign_light.h"
 
 #include <algorithm>
@@ -55,20 +57,37 @@ template <class Cell> std::optional<Json> BoardRows(Cell cell) {
     return rows;
 }
 
+// The clue lists as the stage table writes them.
+Json CluesOf(const cfg::Stage& stage) {
+    Json clues = Json::array();
+    for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
+        clues.push_back(Json{{"direction", static_cast<int>(tip.Direction())}, {"amount", tip.Amount()}});
+    }
+    return clues;
+}
+
 std::optional<Json> StageKey() {
     const GameDataManager* data = Find<GameDataManager>();
-    if (!data || data->StageCount() == 0) {
+    if (!data || (data->StageCount() == 0 && !data->Block())) {
         return std::nullopt;
     }
     const int index = data->StageIndex();
-    const cfg::Stage* stage = data->GetStageConfig(index);
+    const cfg::Stage* stage = data->PlayingStageConfig();
     if (!stage) {
         return std::nullopt;
     }
-    return Json{{"index", index},
-                {"size", puzzle::BoardSize(*stage)},
-                {"theme", stage->Theme()},
-                {"name", stage->Name()}};
+    // A made block was made to its grade; a stage of the table is graded as it stands.
+    const PlayedBlock* block = data->Block();
+    const puzzle::Grade grade =
+        block ? block->request.choice.grade : puzzle::GradeStage(puzzle::PuzzleOf(*stage)).grade;
+    Json key{
+        {"index", index},          {"size", puzzle::BoardSize(*stage)}, {"theme", stage->Theme()},
+        {"name", stage->Name()},   {"mode", ModeName(data->Mode())},    {"grade", puzzle::GradeName(grade)},
+        {"clues", CluesOf(*stage)}};
+    if (block && block->request.mode == PlayMode::Daily) {
+        key["date"] = puzzle::FormatDate(block->request.date);
+    }
+    return key;
 }
 
 std::optional<Json> BoardKey() {
@@ -278,6 +297,17 @@ std::optional<Json> WindowsKey() {
     return Json(OpenWindowNames(*manager));
 }
 
+// The day of each solved daily block with its best run, and the streak.
+Json DailyValues() {
+    Json days = Json::object();
+    for (const puzzle::CalendarDate day : SolvedDays()) {
+        if (const std::optional<StageRun> run = GetBestRun(DailyRunKeys(day))) {
+            days[puzzle::FormatDate(day)] = Json{{"seconds", run->seconds}, {"moves", run->moves}};
+        }
+    }
+    return Json{{"streak", DailyStreak()}, {"days", std::move(days)}};
+}
+
 std::optional<Json> PrefsKeyValues() {
     Json cities = Json::object();
     const GameDataManager* data = Find<GameDataManager>();
@@ -299,7 +329,8 @@ std::optional<Json> PrefsKeyValues() {
                 {"first", PlayerPrefs::GetInt(GameDataManager::FirstKey, 0)},
                 {"volume", PlayerPrefs::GetFloat(PrefsKey::volume, 1.0f)},
                 {"vibrate", PlayerPrefs::GetInt(PrefsKey::vibrate, 1)},
-                {"cities", std::move(cities)}};
+                {"cities", std::move(cities)},
+                {"daily", DailyValues()}};
 }
 
 } // namespace

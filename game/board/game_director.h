@@ -140,6 +140,9 @@ public:
     // Effect and "Hit"; 2 s; StartBuild; 0.89 s; "Ribbon" and the win window, whose close action
     // moves on to the next stage (the first after the last) and reloads the play scene.
     engine::Sequence IPopSettleWindow();
+    // The win window's button: the table's next stage, the lobby after the day's block, or the
+    // next endless block of the same choice.
+    static void GoOnAfterWin();
     // Every plain block becomes a detailed building of its height, picked at random from
     // "Prefabs/Building/{Theme}/{h}/"; the city is stored row by row, the HUD hides and
     // OnCreateCityComplete is raised.

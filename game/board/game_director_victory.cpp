@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/services/resources.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/block_maker.h"
 #include "game/flow/game_mgr.h"
 #include "game/ui/common_win_settle_window.h"
 #include "game/ui/window_manager.h"
@@ -26,6 +27,24 @@ std::string BuildingFolder(const std::string& theme, int height) {
 
 } // namespace
 
+void GameDirector::GoOnAfterWin() {
+    GameDataManager* data = GameDataManager::Instance();
+    switch (data->Mode()) {
+    case PlayMode::Table:
+        data->RefreshStage(data->StageIndex() + 1);
+        GameMgr::GoToGame();
+        return;
+    case PlayMode::Daily: // one block a day: the lobby shows its city with the others
+        data->PlayTable();
+        GameMgr::GotoLobby();
+        return;
+    case PlayMode::Endless: // the next block of the same choice, its seed drawn like every other
+        BlockMaker::Instance()->Make(EndlessRequest(
+            data->Block()->request.choice, static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30))));
+        return;
+    }
+}
+
 void GameDirector::OnDragerBack() {
     if (_victory.IsRunning() || _cityBuilt) {
         engine::Log("GameDirector: the board came back to rest again; the victory is already under way");
@@ -45,14 +64,10 @@ engine::Sequence GameDirector::IPopSettleWindow() {
     co_await engine::WaitForSeconds{CityToWindow};
 
     PlayShortSound(AudioMgr::SoundIndex::Ribbon);
-    WindowManager::Instance()->OpenWindow(WindowName::WinSettleWindow, [] {
-        GameDataManager* data = GameDataManager::Instance();
-        data->RefreshStage(data->StageIndex() + 1);
-        GameMgr::GoToGame();
-    });
+    WindowManager::Instance()->OpenWindow(WindowName::WinSettleWindow, [] { GoOnAfterWin(); });
     if (auto* win =
             WindowManager::Instance()->FindWindow<CommonWinSettleWindow>(WindowName::WinSettleWindow)) {
-        win->ShowRun(_finishedRun, GetBestRun(GameDataManager::Instance()->StageIndex()));
+        win->ShowRun(_finishedRun, GetBestRun(GameDataManager::Instance()->PlayingRunKeys()));
     }
 }
 
@@ -98,7 +113,7 @@ void GameDirector::StartBuild() {
     _history.Clear();
     if (!_forced) {
         const StageRun run{static_cast<float>(_lastMoveAt - _startedAt), _moveCount};
-        RecordStageRun(GameDataManager::Instance()->StageIndex(), run);
+        GameDataManager::Instance()->RecordPlayedRun(run);
         _finishedRun = run;
     }
 

@@ -34,7 +34,7 @@ void PlaceMgr::Refresh(int level) {
 void PlaceMgr::Start() {
     GameDataManager* data = GameDataManager::Instance();
     const int stageIndex = data->StageIndex();
-    const cfg::Stage* stage = data->GetStageConfig(stageIndex);
+    const cfg::Stage* stage = data->PlayingStageConfig();
     if (!stage) {
         engine::LogError("PlaceMgr: no stage table is loaded; the palette has no buttons");
         return;

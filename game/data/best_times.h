@@ -1,7 +1,8 @@
 // The player's best run of each solved stage: the fewest seconds and the fewest moves, each kept on
 // its own (a fast run and a frugal run need not be the same one). They live in the preference store
 // under keys of their own, "BestSeconds{index}" and "BestMoves{index}", beside the progress keys and
-// never instead of them.
+// never instead of them. A generated block keeps its best the same way under keys of its own
+// (RunKeys).
 #pragma once
 
 #include <optional>
@@ -17,11 +18,20 @@ struct StageRun {
 [[nodiscard]] std::string BestSecondsKey(int stageIndex);
 [[nodiscard]] std::string BestMovesKey(int stageIndex);
 
-// None for a stage never solved. A stored value that no run can have (negative, not a number)
-// reads as none, with one warning line per stage; the next win of the stage writes over it.
+// The two preference keys one best run is kept under.
+struct RunKeys {
+    std::string seconds;
+    std::string moves;
+};
+[[nodiscard]] RunKeys StageRunKeys(int stageIndex);
+
+// None for a run never made. A stored value that no run can have (negative, not a number) reads as
+// none, with one warning line per pair of keys; the next win writes over it.
+[[nodiscard]] std::optional<StageRun> GetBestRun(const RunKeys& keys);
 [[nodiscard]] std::optional<StageRun> GetBestRun(int stageIndex);
 // Keeps whichever of time and moves beats the stored best, saves the store at once (a crash right
 // after a win keeps it), and returns the best after the run.
+StageRun RecordBestRun(const RunKeys& keys, StageRun run);
 StageRun RecordStageRun(int stageIndex, StageRun run);
 
 // "1:07" (minutes and seconds, rounded down), "1:02:03" past an hour.
