@@ -21,6 +21,7 @@ namespace {
 
 int RunHeadless(const skyline::AppOptions& options, skyline::ScriptSession* session) {
     engine::HeadlessWorld world;
+    engine::HeadlessWorld::QuitOnTerminationSignals();
     skyline::BootGame(world.GetRuntime(), options);
     auto& scenes = world.GetRuntime().Scenes();
     if (!scenes.SceneNames().empty()) {

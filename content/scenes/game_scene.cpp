@@ -27,6 +27,7 @@
 #include "game/scenery/tree_manager.h"
 #include "game/ui/escape_key.h"
 #include "game/ui/guide.h"
+#include "game/ui/test_settle_demo.h"
 #include "game/ui/window_manager.h"
 #include "puzzle/board_size.h"
 
@@ -129,7 +130,9 @@ Path* MakeRoute(Scene& scene, Transform* block, int size) {
     GameObject* route = scene.CreateGameObject("Path", block);
     auto* path = route->AddComponent<Path>();
     path->showPath = false;
-    path->Radius = 0.45f;
+    // Well inside the corners' arc (0.45): a car turns along its lane instead of cutting across to
+    // the pavement, and never skips a corner's waypoints.
+    path->Radius = 0.2f;
     const std::vector<glm::vec3> points = WayPointPositions(size);
     for (std::size_t i = 0; i < points.size(); ++i) {
         GameObject* point =
@@ -305,6 +308,7 @@ void BuildGameScene(Scene& scene) {
     keys->_windowManager = managers->GetComponent<WindowManager>();
     keys->_cursor = Copy(kKeyboardCursorPath, rig.board, {0.0f, 0.0f, 0.0f});
     managers->AddComponent<EscapeKey>()->_windowManager = keys->_windowManager;
+    managers->AddComponent<TestSettleDemo>(); // the overlay's "Show fail window"
 }
 
 } // namespace skyline::content

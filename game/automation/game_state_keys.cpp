@@ -234,6 +234,23 @@ std::optional<Json> CarsKey() {
     return ValueOf<CarManager>([](const CarManager& cars) { return cars.CarCount(); });
 }
 
+// Each car where it stands on the block, in board units: its centre, the way it faces (a yaw in
+// degrees, 0 along +z) and its length.
+std::optional<Json> CarPosesKey() {
+    const CarManager* cars = Find<CarManager>();
+    if (!cars) {
+        return std::nullopt;
+    }
+    Json poses = Json::array();
+    for (const CarManager::CarPose& pose : cars->CarPoses()) {
+        poses.push_back({{"x", pose.position.x},
+                         {"z", pose.position.y},
+                         {"heading", pose.heading},
+                         {"length", pose.length}});
+    }
+    return poses;
+}
+
 std::optional<Json> TreesKey() {
     return ValueOf<TreeManager>([](const TreeManager& trees) { return trees.TreeCount(); });
 }
@@ -359,6 +376,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("palette", PaletteKey);
     state.Add("pools", PoolsKey);
     state.Add("cars", CarsKey);
+    state.Add("carPoses", CarPosesKey);
     state.Add("trees", TreesKey);
     state.Add("flyers", FlyersKey);
     state.Add("guideStep", GuideStepKey);

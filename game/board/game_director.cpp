@@ -57,7 +57,7 @@ void GameDirector::Start() {
     AutoFixLayout(CreateSlots(*stage));
     CreatInfoBoard(*stage);
     RegisterListensers();
-    _startedAt = _lastMoveAt = engine::Time::GameTime();
+    _startedAt = _lastMoveAt = engine::Time::ClockTime();
     HideHint();
     ApplySkyColor(*stage);
 
@@ -133,8 +133,8 @@ void GameDirector::RegisterListensers() {
 }
 
 void GameDirector::OnGUI() {
-    // Once the city stands a forced board would raise plain blocks through it.
-    if (!_cityBuilt && engine::GUI::Button("Force win")) {
+    // Once a victory is under way its city is drawn; a forced board would raise blocks through it.
+    if (!_solved && engine::GUI::Button("Force win")) {
         ForceWin();
     }
 }

@@ -3,12 +3,12 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
+#include "game/board/board_layout.h"
 #include "game/board/info_board.h"
 #include "game/data/game_data_manager.h"
 #include "puzzle/board_lines.h"
 #include "puzzle/board_size.h"
 
-#include <cmath>
 #include <string>
 
 namespace skyline {
@@ -38,12 +38,6 @@ int GameDirector::CreateSlots(const cfg::Stage& stage) {
         }
     }
     return n;
-}
-
-float GameDirector::CalculateLayoutOffset(int index, int total, float length) {
-    const float half = std::floor(static_cast<float>(total) / 2.0f);
-    const float centred = static_cast<float>(index) - half + (total % 2 == 0 ? 0.5f : 0.0f);
-    return centred * length;
 }
 
 void GameDirector::AutoFixLayout(int length) {

@@ -7,17 +7,16 @@
 
 #include "engine/core/time.h"
 #include "game/board/place_mgr.h"
+#include "puzzle/board_rules.h"
+#include "puzzle/height_grid.h"
 
 namespace skyline {
 
 BoardHeights GameDirector::Heights() const {
     BoardHeights heights;
     heights.reserve(static_cast<std::size_t>(_slots.Size() * _slots.Size()));
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            heights.push_back(_slots.Height(row, column));
-        }
-    }
+    _slots.ForEachCell(
+        [&heights](int, int, const Slot* slot) { heights.push_back(slot ? slot->GetBuildingLevel() : 0); });
     return heights;
 }
 
@@ -36,6 +35,7 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     const bool blocksChanged = after.heights != before.heights;
+    const bool clashed = blocksChanged && ClashingBlocks(after.heights) > ClashingBlocks(before.heights);
     if (HistoryOpen()) {
         _history.Record(before, std::move(after));
     }
@@ -43,14 +43,39 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     ++_moveCount;
-    _lastMoveAt = engine::Time::GameTime();
+    _lastMoveAt = engine::Time::ClockTime();
     RefreshSigns();
     HideHint();
+    if (clashed) {
+        VibrateForPlayer();
+    }
+}
+
+int GameDirector::ClashingBlocks(const BoardHeights& heights) const {
+    const cfg::Stage* stage = PlayingStage();
+    const int n = _slots.Size();
+    if (!stage || heights.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
+        return 0;
+    }
+    puzzle::HeightGrid grid(n);
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            grid.Set(row, column, heights[static_cast<std::size_t>(row * n + column)]);
+        }
+    }
+    puzzle::CheckUniqueOnLine(grid, *stage);
+    int clashing = 0;
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            clashing += grid.Warned(row, column) ? 1 : 0;
+        }
+    }
+    return clashing;
 }
 
 bool GameDirector::HistoryOpen() const {
     const PointDragRotateObject* drager = _drager.Get();
-    return !_cityBuilt && !_victory.IsRunning() && !(drager && drager->IsRecovering());
+    return !_solved && !_cityBuilt && !_victory.IsRunning() && !(drager && drager->IsRecovering());
 }
 
 bool GameDirector::Undo() {
@@ -82,20 +107,17 @@ void GameDirector::ApplyState(const BoardState& state) {
     const BoardHeights& heights = state.heights;
     const engine::RaycastHit nothing;
     std::size_t cell = 0;
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column, ++cell) {
-            Slot* slot = _slots.At(row, column);
-            if (!slot || cell >= heights.size()) {
-                continue;
-            }
-            slot->TryLockSlot(nothing); // deselects, hiding the arrow
-            if (slot->GetBuildingLevel() == heights[cell]) {
-                continue;
-            }
-            const BuildingCell entry = FindBuildingCell(heights[cell]);
+    _slots.ForEachCell([&](int, int, Slot* slot) {
+        const std::size_t index = cell++;
+        if (!slot || index >= heights.size()) {
+            return;
+        }
+        slot->TryLockSlot(nothing); // deselects, hiding the arrow
+        if (slot->GetBuildingLevel() != heights[index]) {
+            const BuildingCell entry = FindBuildingCell(heights[index]);
             slot->TryRefreshSlot(entry.Type, entry.Level, true, MaterialFor(entry));
         }
-    }
+    });
     _IsSlotLock = false;
     _selectedLevel = -1;
     if (PointDragRotateObject* drager = _drager.Get()) {
@@ -105,11 +127,11 @@ void GameDirector::ApplyState(const BoardState& state) {
     if (NotesMode* notes = _notesMode.Get()) {
         notes->Restore(state.notes);
     }
-    _lastMoveAt = engine::Time::GameTime();
+    _lastMoveAt = engine::Time::ClockTime();
     RefreshSigns();
     HideHint();
     if (CheckResult()) {
-        StartRecovery();
+        BeginVictory();
     }
 }
 

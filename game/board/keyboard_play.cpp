@@ -51,7 +51,26 @@ void KeyboardPlay::Update() {
     if (windows && windows->TopWindow()) {
         return;
     }
+    TurnKeys(*director);
+    if (director->IsSolved()) {
+        HideCursor(); // the board takes no move on its way to the city
+        return;
+    }
     BoardKeys(*director);
+}
+
+void KeyboardPlay::TurnKeys(const GameDirector& director) {
+    PointDragRotateObject* drager = director._drager.Get();
+    if (!drager || Input::ControlHeld()) {
+        return;
+    }
+    // As a drag to the left (Q, [) or to the right (E, ]) turns the board.
+    if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::LeftBracket)) {
+        drager->TurnQuarter(+1);
+    }
+    if (Input::GetKeyDown(KeyCode::E) || Input::GetKeyDown(KeyCode::RightBracket)) {
+        drager->TurnQuarter(-1);
+    }
 }
 
 void KeyboardPlay::BoardKeys(GameDirector& director) {

@@ -31,6 +31,15 @@ void PlaceMgr::Refresh(int level) {
     }
 }
 
+void PlaceMgr::SetInteractable(bool interactable) {
+    for (const engine::Ref<PlaceBuildingWrapper>& entry : _wrappers) {
+        const PlaceBuildingWrapper* wrapper = entry.Get();
+        if (engine::Button* button = wrapper ? wrapper->_button.Get() : nullptr) {
+            button->SetInteractable(interactable);
+        }
+    }
+}
+
 void PlaceMgr::Start() {
     GameDataManager* data = GameDataManager::Instance();
     const int stageIndex = data->StageIndex();
@@ -72,6 +81,12 @@ void PlaceMgr::Start() {
         _wrappers.emplace_back(wrapper);
     }
 
+    // The board takes no height from the solving move on; the buttons say so.
+    GameMgr::Instance()->OnBoardSolved.Add([self] {
+        if (PlaceMgr* palette = self.Get()) {
+            palette->SetInteractable(false);
+        }
+    });
     engine::Ref<engine::Transform> root = _wrapperRoot;
     GameMgr::Instance()->OnCreateCityComplete.Add([root] {
         if (engine::Transform* palette = root.Get()) {

@@ -39,6 +39,24 @@ public:
         }
     }
 
+    // visit(row, column, slot) for every cell, row by row (the order the rules, the history and the
+    // stored city read the board in); slot is null where it is gone.
+    template <class Visit> void ForEachCell(Visit&& visit) const {
+        for (int row = 0; row < _size; ++row) {
+            for (int column = 0; column < _size; ++column) {
+                visit(row, column, At(row, column));
+            }
+        }
+    }
+    // visit(slot) for every cell that has a slot, row by row.
+    template <class Visit> void ForEachSlot(Visit&& visit) const {
+        ForEachCell([&visit](int, int, Slot* slot) {
+            if (slot) {
+                visit(*slot);
+            }
+        });
+    }
+
 private:
     static std::size_t Count(int size) {
         return static_cast<std::size_t>(size) * static_cast<std::size_t>(size);

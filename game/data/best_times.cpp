@@ -15,18 +15,35 @@ using engine::PlayerPrefs;
 std::string BestSecondsKey(int stageIndex) { return "BestSeconds" + std::to_string(stageIndex); }
 std::string BestMovesKey(int stageIndex) { return "BestMoves" + std::to_string(stageIndex); }
 
-RunKeys StageRunKeys(int stageIndex) { return {BestSecondsKey(stageIndex), BestMovesKey(stageIndex)}; }
+namespace {
+
+// What a spoiled store holds, for the warning: the raw numbers, never formatted as a time.
+std::string FormatStored(const StageRun& stored) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(stored.seconds));
+    return std::string(seconds) + " s, " + std::to_string(stored.moves) + " moves";
+}
+
+} // namespace
+
+RunKeys StageRunKeys(int stageIndex) {
+    return {BestSecondsKey(stageIndex), BestMovesKey(stageIndex), "stage " + std::to_string(stageIndex)};
+}
 
 std::optional<StageRun> GetBestRun(const RunKeys& keys) {
     if (!PlayerPrefs::HasKey(keys.seconds) || !PlayerPrefs::HasKey(keys.moves)) {
         return std::nullopt;
     }
     const StageRun best{PlayerPrefs::GetFloat(keys.seconds, -1.0f), PlayerPrefs::GetInt(keys.moves, -1)};
-    if (!std::isfinite(best.seconds) || best.seconds < 0.0f || best.moves < 0) {
+    // Written so that NaN fails too.
+    const bool sane = best.seconds >= 0.0f && best.seconds <= kLongestBestSeconds && best.moves >= 1 &&
+                      best.moves <= kMostBestMoves;
+    if (!sane) {
         static std::set<std::string> warned;
         if (warned.insert(keys.seconds).second) {
-            engine::LogWarning("BestTimes: the stored best (" + keys.seconds + ", " + keys.moves +
-                               ") is no run; it reads as none until it is solved again");
+            engine::LogWarning("BestTimes: the stored best of " + keys.what + " (" + keys.seconds + ", " +
+                               keys.moves + ") is no run (" + FormatStored(best) +
+                               "); it reads as none until it is solved again");
         }
         return std::nullopt;
     }
@@ -43,7 +60,6 @@ StageRun RecordBestRun(const RunKeys& keys, StageRun run) {
     }
     PlayerPrefs::SetFloat(keys.seconds, best.seconds);
     PlayerPrefs::SetInt(keys.moves, best.moves);
-    PlayerPrefs::Save();
     return best;
 }
 

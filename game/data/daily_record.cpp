@@ -36,7 +36,7 @@ int StreakOf(const std::vector<puzzle::CalendarDate>& days) {
 
 RunKeys DailyRunKeys(puzzle::CalendarDate date) {
     const std::string day = puzzle::FormatDate(date);
-    return {"DailySeconds" + day, "DailyMoves" + day};
+    return {"DailySeconds" + day, "DailyMoves" + day, "day " + day};
 }
 
 std::string DailyCityKey(puzzle::CalendarDate date) { return "DailyCity" + puzzle::FormatDate(date); }
@@ -79,7 +79,7 @@ StageRun RecordDailySolve(puzzle::CalendarDate date, StageRun run) {
     for (std::size_t i = 0; i + DailyCitiesKept < days.size(); ++i) {
         PlayerPrefs::DeleteKey(DailyCityKey(days[i]));
     }
-    return RecordBestRun(DailyRunKeys(date), run); // saves the store
+    return RecordBestRun(DailyRunKeys(date), run);
 }
 
 } // namespace skyline

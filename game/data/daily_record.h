@@ -29,8 +29,8 @@ inline constexpr int DailyCitiesKept = 30;
 
 // A solve of that day's block: keeps its best run, adds the day to the days solved and counts the
 // streak again (days in a row up to the latest solved day; a missed day starts it anew), drops the
-// cities of days before the latest DailyCitiesKept, and saves the store. Returns the best run of
-// the day.
+// cities of days before the latest DailyCitiesKept. Returns the best run of the day. The caller
+// saves the store, with the day's city.
 StageRun RecordDailySolve(puzzle::CalendarDate date, StageRun run);
 
 } // namespace skyline

@@ -96,17 +96,21 @@ void GameDataManager::StoreStageData(const std::vector<std::string>& assetPaths)
     if (_block) {
         if (_block->request.mode == PlayMode::Daily) {
             PlayerPrefs::SetString(DailyCityKey(_block->request.date), joined);
-            PlayerPrefs::Save();
         }
+        PlayerPrefs::Save(); // with the block's best run
         return;
     }
     const int stage = StageIndex();
     PlayerPrefs::SetString(std::to_string(stage), joined);
-    if (stage >= UnLockedStage()) {
+    const bool frontier = stage >= UnLockedStage();
+    if (frontier) {
         PlayerPrefs::SetInt(UnLockedStageKey, stage + 1);
+    }
+    // Saved before the SDK hears of it: whatever the SDK does, the win is on disk first.
+    PlayerPrefs::Save();
+    if (frontier) {
         engine::PublisherSdk::GetAPI().LevelCompleted(static_cast<std::int64_t>(stage), {}, std::nullopt);
     }
-    PlayerPrefs::Save();
 }
 
 std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int Index) const {
@@ -203,9 +207,19 @@ void GameDataManager::OnDisable() {
 
 void GameDataManager::OnDestroy() {
     // Destruction stops the sequence right after this hook.
-    if (_tableState == StageTableState::Loading) {
-        FailTableLoad("the data manager was destroyed before the file arrived");
+    if (_tableState != StageTableState::Loading) {
+        return;
     }
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (runtime && runtime->QuitRequested()) {
+        // A run asked to end that early (--frames 1) has done as it was told: nothing failed.
+        _tableState = StageTableState::Failed;
+        _tableError = "the run ended before the file arrived";
+        engine::Log("GameDataManager: the run ended before the stage table " + DataFileUri(StageTablePath) +
+                    " arrived");
+        return;
+    }
+    FailTableLoad("the data manager was destroyed before the file arrived");
 }
 
 void GameDataManager::Init() { LoadJsonData(); }

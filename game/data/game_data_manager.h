@@ -24,7 +24,7 @@
 #include "game/data/layout_setting_data.h"
 #include "game/data/played_block.h"
 #include "game/data/stored_city.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 #include "puzzle/cfg/stage.h"
 #include "puzzle/cfg/tb_stage.h"
 
@@ -78,7 +78,8 @@ public:
     // loaded table it logs and changes nothing.
     void RefreshStage(int index);
     // Stores the city of the current stage (one resource path per cell, row-major) and, at the
-    // progress frontier, unlocks the next stage and tells the publisher SDK; then saves the store.
+    // progress frontier, unlocks the next stage; saves the store, and then tells the publisher SDK
+    // of a first completion.
     // The city of a daily block is kept under its day instead; an endless block's is not kept.
     void StoreStageData(const std::vector<std::string>& assetPaths);
 

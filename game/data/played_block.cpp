@@ -35,7 +35,7 @@ bool CanMakeBlock(puzzle::BlockChoice choice) {
 
 RunKeys EndlessRunKeys(puzzle::BlockChoice choice) {
     const std::string choiceText = puzzle::ChoiceText(choice);
-    return {"EndlessSeconds" + choiceText, "EndlessMoves" + choiceText};
+    return {"EndlessSeconds" + choiceText, "EndlessMoves" + choiceText, "endless " + choiceText};
 }
 
 PlayedBlock DressBlock(const BlockRequest& request, const puzzle::Puzzle& block) {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/data/played_block.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 #include "puzzle/generator.h"
 
 #include <chrono>

@@ -213,14 +213,23 @@ std::vector<int> Lobby::LockedPreviews() const {
 // --- per frame ------------------------------------------------------------------------------------
 
 void Lobby::Update() {
+    const WindowManager* windows = _windowManager.Get();
+    if (windows && windows->TopWindow()) {
+        _pressOpen = false;
+        _duration = 0.0f;
+        return;
+    }
     if (engine::Input::GetMouseButtonDown(0)) {
         _startPos = glm::vec3(engine::Input::MousePosition(), 0.0f);
+        _pressOpen = true;
     }
     if (engine::Input::GetMouseButton(0)) {
         _duration += engine::Time::DeltaTime();
     }
     if (engine::Input::GetMouseButtonUp(0)) {
-        if (_duration > _checkTime) {
+        const bool swiped = _pressOpen && _duration > _checkTime;
+        _pressOpen = false;
+        if (swiped) {
             const float dx = engine::Input::MousePosition().x - _startPos.x;
             // A drag to the right brings the previous stage into view, as pulling the row along.
             if (dx > SwipePixels) {
@@ -282,6 +291,7 @@ void Lobby::Fields(engine::FieldVisitor& visit) {
     visit("_camera", _camera);
     visit("_ThemeText", _ThemeText);
     visit("_bestText", _bestText);
+    visit("_windowManager", _windowManager);
     visit("_checkTime", _checkTime);
     visit("_duration", _duration);
     visit("_startPos", _startPos);

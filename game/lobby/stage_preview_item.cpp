@@ -2,7 +2,7 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
-#include "game/board/game_director.h"
+#include "game/board/board_layout.h"
 #include "game/data/game_data_manager.h"
 #include "puzzle/board_size.h"
 
@@ -48,9 +48,8 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
         }
         engine::GameObject* copy = engine::Instantiate(*building, root);
         // The board's own centring, so the miniature stands like the board it was built on.
-        copy->GetTransform()->SetLocalPosition({GameDirector::CalculateLayoutOffset(i / n, n, _interval),
-                                                0.0f,
-                                                GameDirector::CalculateLayoutOffset(i % n, n, _interval)});
+        copy->GetTransform()->SetLocalPosition(
+            {CalculateLayoutOffset(i / n, n, _interval), 0.0f, CalculateLayoutOffset(i % n, n, _interval)});
     }
 }
 

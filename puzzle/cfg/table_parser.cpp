@@ -1,19 +1,17 @@
 #include "puzzle/cfg/table_parser.h"
 
+#include "json_io/outside_json.h"
 #include "puzzle/cfg/serialization_exception.h"
 
 namespace cfg {
 
 nlohmann::json ParseJsonText(std::string_view text) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-        throw SerializationException(SerializationFault::BadJson, "",
-                                     "a NUL byte at offset " + std::to_string(nul));
+    std::string error;
+    std::optional<nlohmann::json> root = json_io::ParseOutsideJson<nlohmann::json>(text, error);
+    if (!root) {
+        throw SerializationException(SerializationFault::BadJson, "", error);
     }
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw SerializationException(SerializationFault::BadJson, "", error.what());
-    }
+    return std::move(*root);
 }
 
 TbStage ParseTbStage(std::string_view text) { return TbStage(ParseJsonText(text)); }

@@ -9,10 +9,9 @@
 
 namespace cfg {
 
-// Parses JSON text, all of it: a NUL byte anywhere refuses the text, as the parser would otherwise
-// stop there and ignore the rest. Nesting has no limit: the parser and the tree's destructor work
-// without recursion, and the readers only look at the levels they know. Throws
-// SerializationException (BadJson, stage index -1).
+// Parses JSON text as outside text (json_io/outside_json.h): a NUL byte anywhere, nesting
+// past the common bound or text that is no JSON throws SerializationException (BadJson, stage
+// index -1) whose detail says which, in a short line.
 [[nodiscard]] nlohmann::json ParseJsonText(std::string_view text);
 
 // Parses JSON text and reads the whole stage table from it; throws SerializationException, whose

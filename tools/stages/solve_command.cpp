@@ -24,12 +24,14 @@ std::string CountText(const SolveResult& solved) {
 } // namespace
 
 int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes"}); !unknown.empty()) {
+    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes", "budget"});
+        !unknown.empty()) {
         err << "skyline-stages solve: " << unknown << "\n";
         return kExitUsage;
     }
     const auto maxNodes = NodeBudget(arguments, "solve", err);
-    const auto selection = maxNodes ? SelectStages(arguments, "solve", err) : std::nullopt;
+    const auto budget = maxNodes ? ReadRunBudget(arguments, "solve", err) : std::nullopt;
+    const auto selection = budget ? SelectStages(arguments, "solve", err) : std::nullopt;
     if (!selection) {
         return kExitUsage;
     }
@@ -46,7 +48,14 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
                 << "\n";
         }
     }
-    for (const TableEntry& entry : selection->table.stages) {
+    const auto& stages = selection->table.stages;
+    int reached = 0;
+    for (const TableEntry& entry : stages) {
+        if (reached > 0 && budget->Spent()) {
+            allUnique = false;
+            break;
+        }
+        ++reached;
         const std::string title = StageTitle(entry.index, entry.stage.Id());
         const StageShape shape = ReadShape(entry, kMaxSize);
         nlohmann::ordered_json result = {
@@ -97,8 +106,12 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         }
     }
     if (json) {
-        out << nlohmann::ordered_json{{"file", selection->path}, {"stages", std::move(results)}}.dump(2)
-            << "\n";
+        PrintJsonReport(out, {{"file", selection->path},
+                              {"stages", std::move(results)},
+                              {"stagesLeft", static_cast<int>(stages.size()) - reached}});
+    }
+    if (reached < static_cast<int>(stages.size())) {
+        err << budget->Shortfall("solve", reached, static_cast<int>(stages.size())) << "\n";
     }
     return allUnique ? kExitClean : kExitProblems;
 }

@@ -1,5 +1,6 @@
 #include "tools/stages/stage_records.h"
 
+#include "json_io/outside_json.h"
 #include "puzzle/board_lines.h"
 #include "puzzle/board_size.h"
 #include "puzzle/cfg/json_fields.h"
@@ -32,8 +33,8 @@ bool ReadGivens(const nlohmann::json& rows, int n, Puzzle& puzzle, std::vector<S
             const nlohmann::json& height = heights[column];
             const std::string key = cfg::ElementKey(rowKey, static_cast<std::size_t>(column));
             if (!height.is_number_integer() || height.get<long long>() < 0 || height.get<long long>() > n) {
-                problems.push_back(
-                    {key, "given " + height.dump() + " is not a height 0.." + std::to_string(n)});
+                problems.push_back({key, "given " + json_io::JsonExcerpt(height) + " is not a height 0.." +
+                                             std::to_string(n)});
                 good = false;
                 continue;
             }

@@ -105,14 +105,19 @@ TEST(TableParser, NumberBeyondEveryNumericRangeIsRefused) {
     EXPECT_EQ(error.Fault(), SerializationFault::BadJson);
 }
 
-// A value nested far deeper than any table needs, in a key the reader ignores, is read past; a
-// deep root is refused for what it is, not for its depth, and neither costs a deep stack.
-TEST(TableParser, DeepNestingIsReadWithoutALimit) {
-    const size_t levels = 1000000;
-    const std::string deep = std::string(levels, '[') + std::string(levels, ']');
-    const cfg::TbStage table = cfg::ParseTbStage("[" + StageText(1, ",\"x\":" + deep) + "]");
+// Extra keys are ignored however deep they nest within the common bound; past it the text is refused
+// while it is parsed, before a tool could copy or print a value that deep (and recurse off the stack).
+TEST(TableParser, NestingIsReadUpToTheBoundAndRefusedPastIt) {
+    const auto nested = [](std::size_t levels) {
+        return std::string(levels, '[') + std::string(levels, ']');
+    };
+    const cfg::TbStage table = cfg::ParseTbStage("[" + StageText(1, ",\"x\":" + nested(500)) + "]");
     EXPECT_EQ(table.DataList().size(), 1u);
-    EXPECT_EQ(RefusalOf("[" + deep + "]").Fault(), SerializationFault::MissingKey);
+    for (const std::size_t levels : {513u, 1'000'000u}) {
+        const auto error = RefusalOf("[" + StageText(1, ",\"x\":" + nested(levels)) + "]");
+        EXPECT_EQ(error.Fault(), SerializationFault::BadJson) << levels;
+        EXPECT_EQ(error.Detail(), "nested deeper than 512 levels") << levels;
+    }
 }
 
 // The parser takes a NUL for the end of the text, so a good table followed by anything at all

@@ -1,4 +1,4 @@
-#include "engine/services/json_text.h"
+#include "json_io/json_text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,7 +17,7 @@ using FloatJson =
 
 std::string Quoted(std::string_view text) {
     std::string out;
-    AppendJsonString(out, text);
+    json_io::AppendJsonString(out, text);
     return out;
 }
 
@@ -59,14 +59,14 @@ TEST(JsonTextTest, FloatsReadBackBitForBit) {
     }
     for (float f : values) {
         std::string text;
-        AppendJsonFloat(text, f);
+        json_io::AppendJsonFloat(text, f);
         FloatJson parsed = FloatJson::parse(text);
         ASSERT_TRUE(parsed.is_number_float()) << text;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(parsed.get<float>()), std::bit_cast<std::uint32_t>(f)) << text;
     }
     std::string special;
-    AppendJsonFloat(special, std::nanf(""));
-    AppendJsonFloat(special, -INFINITY);
+    json_io::AppendJsonFloat(special, std::nanf(""));
+    json_io::AppendJsonFloat(special, -INFINITY);
     EXPECT_EQ(special, R"("NaN""-Infinity")");
 }
 

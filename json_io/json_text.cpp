@@ -1,9 +1,9 @@
-#include "engine/services/json_text.h"
+#include "json_io/json_text.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace engine {
+namespace json_io {
 namespace {
 
 // Length of the well-formed UTF-8 sequence at text[i], or 0 when it is not one (overlong forms,
@@ -124,4 +124,4 @@ void AppendJsonFloat(std::string& out, float value) {
     }
 }
 
-} // namespace engine
+} // namespace json_io

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace json_io {
 
 // Appends text as a quoted JSON string. Bytes that are not UTF-8 become U+FFFD: JSON cannot carry
 // them, and refusing would lose the whole file.
@@ -19,4 +19,4 @@ void AppendJsonString(std::string& out, std::string_view text);
 // written as the strings "NaN", "Infinity" and "-Infinity".
 void AppendJsonFloat(std::string& out, float value);
 
-} // namespace engine
+} // namespace json_io

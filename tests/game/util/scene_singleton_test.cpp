@@ -1,4 +1,4 @@
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/game_object.h"
