@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/services/resources.h"
+#include "game/lobby/block_chooser.h"
 #include "game/lobby/lobby.h"
 #include "game/lobby/lobby_bg_player.h"
 #include "game/lobby/lobby_keys.h"
@@ -32,6 +33,30 @@ GameObject* Effect(const char* path, Transform* parent) {
         copy->SetActive(false); // the background player shows one at a time
     }
     return copy;
+}
+
+// Generated blocks: "Daily" under the heading with the streak beside it, and the endless choice in
+// a row along the bottom, under the play button.
+void BuildBlockButtons(Scene& scene, Transform* panel) {
+    constexpr float rowY = 120.0f, rowHeight = 150.0f;
+    auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<BlockChooser>();
+    blocks->_dailyBtn = MakeButton(scene, "DailyButton", panel,
+                                   RectPlace::At({0.0f, 1.0f}, {230.0f, -290.0f}, {380.0f, 140.0f}), "Daily",
+                                   palette::Accent, 64);
+    blocks->_statusText =
+        MakeLabel(scene, "BlocksStatus", panel,
+                  RectPlace::At({1.0f, 1.0f}, {-290.0f, -290.0f}, {540.0f, 100.0f}), "", 46, palette::Ink);
+    blocks->_sizeBtn = MakeButton(scene, "SizeButton", panel,
+                                  RectPlace::At({0.5f, 0.0f}, {-360.0f, rowY}, {260.0f, rowHeight}), "5 x 5",
+                                  palette::HudPlate, 60);
+    blocks->_sizeText = blocks->_sizeBtn->GetGameObject()->GetComponentInChildren<engine::Text>();
+    blocks->_gradeBtn = MakeButton(scene, "GradeButton", panel,
+                                   RectPlace::At({0.5f, 0.0f}, {-20.0f, rowY}, {380.0f, rowHeight}),
+                                   "Orderings", palette::HudPlate, 60);
+    blocks->_gradeText = blocks->_gradeBtn->GetGameObject()->GetComponentInChildren<engine::Text>();
+    blocks->_endlessBtn = MakeButton(scene, "EndlessButton", panel,
+                                     RectPlace::At({0.5f, 0.0f}, {350.0f, rowY}, {320.0f, rowHeight}),
+                                     "Endless", palette::Accent, 60);
 }
 
 } // namespace
@@ -99,6 +124,8 @@ void BuildLobbyScene(Scene& scene) {
     MakeLabel(scene, "Heading", panel,
               {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 140.0f}}, "Your cities", 96,
               palette::Ink);
+
+    BuildBlockButtons(scene, panel);
 
     GameObject* controller = scene.CreateGameObject("Lobby");
     auto* lobby = controller->AddComponent<Lobby>();

@@ -3,6 +3,8 @@
 #include "puzzle/generator.h"
 #include "puzzle/stage_themes.h"
 
+#include <ctime>
+
 namespace skyline {
 
 std::string_view ModeName(PlayMode mode) {
@@ -55,6 +57,13 @@ PlayedBlock DressBlock(const BlockRequest& request, const puzzle::Puzzle& block)
 std::string ShortTitle(const BlockRequest& request) {
     const std::string size = std::to_string(request.choice.size);
     return request.mode == PlayMode::Daily ? "Daily" : size + " x " + size;
+}
+
+puzzle::CalendarDate LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 std::optional<PlayedBlock> MakeBlockNow(const BlockRequest& request) {

@@ -54,6 +54,9 @@ struct PlayedBlock {
 // ("6 x 6"); the plate holds no longer name.
 [[nodiscard]] std::string ShortTitle(const BlockRequest& request);
 
+// Today in the player's time zone: the day whose block the lobby's "Daily" button plays.
+[[nodiscard]] puzzle::CalendarDate LocalToday();
+
 // The whole making in one go, for a caller that may wait (the command line); none when the
 // generator finds no block of that choice.
 [[nodiscard]] std::optional<PlayedBlock> MakeBlockNow(const BlockRequest& request);

@@ -194,7 +194,9 @@ void Lobby::OnLastBtnClick() {
 }
 
 void Lobby::OnPlayBtnClick() {
-    GameDataManager::Instance()->RefreshStage(_currIndex);
+    GameDataManager* data = GameDataManager::Instance();
+    data->PlayTable(); // a generated block left for the lobby is over
+    data->RefreshStage(_currIndex);
     GameMgr::GoToGame();
 }
 

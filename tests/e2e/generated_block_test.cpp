@@ -59,16 +59,25 @@ struct GeneratedBlockRun : ::testing::Test {
     // and after the win window was closed.
     e2e::ProcessRun Play(const skyline::PlayedBlock& block, const std::string& options) {
         WriteText(folder / "home" / "prefs.json", StoredProgress().dump());
-        const std::string script = R"({"do":"wait","seconds":1})" "\n"
-                                   R"({"do":"state"})" "\n" +
+        const std::string script = R"({"do":"wait","seconds":1})"
+                                   "\n"
+                                   R"({"do":"state"})"
+                                   "\n" +
                                    SolvingMoves(block) +
-                                   R"({"do":"wait","seconds":5})" "\n"
-                                   R"({"do":"expect","path":"cityBuilt","equals":true})" "\n"
-                                   R"({"do":"expect","path":"windows","equals":["WinSettleWindow"]})" "\n"
-                                   R"({"do":"state"})" "\n"
-                                   R"({"do":"close_window","name":"WinSettleWindow"})" "\n"
-                                   R"({"do":"wait","seconds":2})" "\n"
-                                   R"({"do":"state"})" "\n";
+                                   R"({"do":"wait","seconds":5})"
+                                   "\n"
+                                   R"({"do":"expect","path":"cityBuilt","equals":true})"
+                                   "\n"
+                                   R"({"do":"expect","path":"windows","equals":["WinSettleWindow"]})"
+                                   "\n"
+                                   R"({"do":"state"})"
+                                   "\n"
+                                   R"({"do":"close_window","name":"WinSettleWindow"})"
+                                   "\n"
+                                   R"({"do":"wait","seconds":10})"
+                                   "\n"
+                                   R"({"do":"state"})"
+                                   "\n";
         WriteText(folder / "script.txt", script);
         return e2e::RunSkyline("--data-home " + (folder / "home").string() + " " + options + " --script " +
                                    (folder / "script.txt").string(),
@@ -128,6 +137,77 @@ TEST_F(GeneratedBlockRun, AnEndlessBlockComesFromItsSeedAndLeadsToTheNextOfTheSa
     EXPECT_EQ(next["stage"]["grade"], "orderings");
     EXPECT_NE(next["stage"]["clues"], states[0]["stage"]["clues"]);
     EXPECT_EQ(next["cityBuilt"], false);
+}
+
+} // namespace
+
+namespace {
+
+// The lobby's buttons: an endless block of the size and grade chosen there, and today's block.
+TEST(LobbyBlocks, TheChosenEndlessBlockAndTodaysBlockArePlayedFromTheLobby) {
+    ScratchFolder folder;
+    WriteText(folder / "home" / "prefs.json", StoredProgress().dump());
+    const std::string script = R"({"do":"wait","seconds":1})"
+                               "\n"
+                               R"({"do":"expect","path":"scene","equals":"Lobby"})"
+                               "\n"
+                               R"({"do":"click","field":"BlockChooser._sizeBtn"})"
+                               "\n" // 5 to 6
+                               R"({"do":"click","field":"BlockChooser._gradeBtn"})"
+                               "\n" // orderings to crossing
+                               R"({"do":"click","field":"BlockChooser._endlessBtn"})"
+                               "\n"
+                               // Made between frames in slices of wall-clock time: a slow machine
+                               // takes more frames.
+                               R"({"do":"wait","seconds":10})"
+                               "\n"
+                               R"({"do":"state"})"
+                               "\n"
+                               R"({"do":"click","field":"BaseUI._lobbyBtn"})"
+                               "\n"
+                               R"({"do":"wait","seconds":1})"
+                               "\n"
+                               R"({"do":"click","field":"BlockChooser._dailyBtn"})"
+                               "\n"
+                               R"({"do":"wait","seconds":10})"
+                               "\n"
+                               R"({"do":"state"})"
+                               "\n"
+                               R"({"do":"click","field":"BaseUI._lobbyBtn"})"
+                               "\n"
+                               R"({"do":"wait","seconds":1})"
+                               "\n"
+                               R"({"do":"click","field":"Lobby._playBtn"})"
+                               "\n"
+                               R"({"do":"wait","seconds":1})"
+                               "\n"
+                               R"({"do":"state"})"
+                               "\n";
+    WriteText(folder / "script.txt", script);
+    const e2e::ProcessRun run =
+        e2e::RunSkyline("--data-home " + (folder / "home").string() + " --seed 3 --scene Lobby --script " +
+                            (folder / "script.txt").string(),
+                        folder / "log.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.Trouble();
+    const auto states = run.States();
+    ASSERT_EQ(states.size(), 3u);
+
+    const Json& endless = states[0]["stage"];
+    EXPECT_EQ(states[0]["scene"], "Game");
+    EXPECT_EQ(endless["mode"], "endless");
+    EXPECT_EQ(endless["size"], 6);
+    EXPECT_EQ(endless["grade"], "crossing");
+    EXPECT_EQ(states[0]["board"].size(), 6u);
+
+    const Json& daily = states[1]["stage"];
+    EXPECT_EQ(daily["mode"], "daily");
+    EXPECT_EQ(daily["date"], puzzle::FormatDate(skyline::LocalToday()));
+    EXPECT_EQ(daily["size"], skyline::DailyRequest(skyline::LocalToday()).choice.size);
+
+    // The lobby's own play button goes back to the table where it was.
+    EXPECT_EQ(states[2]["stage"]["mode"], "table");
+    EXPECT_EQ(states[2]["stage"]["index"], 2);
+    ExpectTableUntouched(states[2]["prefs"]);
 }
 
 } // namespace
