@@ -35,7 +35,7 @@ GameObject* Effect(const char* path, Transform* parent) {
     return copy;
 }
 
-// Generated blocks: "Daily" under the heading with the streak beside it, and the endless choice in
+// Generated blocks: "Daily" under the heading with the streak below it, and the endless choice in
 // a row along the bottom, under the play button.
 void BuildBlockButtons(Scene& scene, Transform* panel) {
     constexpr float rowY = 120.0f, rowHeight = 150.0f;
@@ -44,8 +44,8 @@ void BuildBlockButtons(Scene& scene, Transform* panel) {
                                    RectPlace::At({0.0f, 1.0f}, {230.0f, -290.0f}, {380.0f, 140.0f}), "Daily",
                                    palette::Accent, 64);
     blocks->_statusText =
-        MakeLabel(scene, "BlocksStatus", panel,
-                  RectPlace::At({1.0f, 1.0f}, {-290.0f, -290.0f}, {540.0f, 100.0f}), "", 46, palette::Ink);
+        MakeLabel(scene, "BlocksStatus", panel, RectPlace::At({0.5f, 1.0f}, {0.0f, -410.0f}, {900.0f, 80.0f}),
+                  "", 46, palette::Ink);
     blocks->_sizeBtn = MakeButton(scene, "SizeButton", panel,
                                   RectPlace::At({0.5f, 0.0f}, {-360.0f, rowY}, {260.0f, rowHeight}), "5 x 5",
                                   palette::HudPlate, 60);
@@ -121,9 +121,12 @@ void BuildLobbyScene(Scene& scene) {
     MakeIcon(scene, "PlayIcon", play->GetTransform(),
              {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {100.0f, 100.0f}}, Icon::Play,
              palette::White);
-    MakeLabel(scene, "Heading", panel,
-              {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 140.0f}}, "Your cities", 96,
-              palette::Ink);
+    engine::Text* heading = MakeLabel(
+        scene, "Heading", panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 140.0f}},
+        "Your cities", 96, palette::Ink);
+    engine::Button* row = MakeButton(scene, "RowButton", panel,
+                                     RectPlace::At({1.0f, 1.0f}, {-230.0f, -290.0f}, {380.0f, 140.0f}),
+                                     "Daily cities", palette::HudPlate, 56);
 
     BuildBlockButtons(scene, panel);
 
@@ -139,6 +142,9 @@ void BuildLobbyScene(Scene& scene) {
     lobby->_interval = PreviewSpacing;
     lobby->_camera = camera;
     lobby->_bestText = best;
+    lobby->_rowBtn = row;
+    lobby->_rowText = row->GetGameObject()->GetComponentInChildren<engine::Text>();
+    lobby->_headingText = heading;
 
     // Escape asks before it quits, here as in play.
     auto* windows = controller->AddComponent<WindowManager>();

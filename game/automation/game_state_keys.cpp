@@ -279,7 +279,8 @@ std::optional<Json> LobbyKey() {
     if (!lobby) {
         return std::nullopt;
     }
-    return Json{{"focus", lobby->Focus()},
+    return Json{{"row", lobby->Row() == LobbyRow::Table ? "table" : "daily"},
+                {"focus", lobby->Focus()},
                 {"previews", lobby->PreviewCount()},
                 {"locked", lobby->LockedPreviews()},
                 {"buildings", PreviewBuildings(*lobby)}};

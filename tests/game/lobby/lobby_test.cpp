@@ -5,6 +5,8 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/data/best_times.h"
+#include "game/data/daily_record.h"
+#include "game/flow/block_maker.h"
 #include "game/lobby/lobby_keys.h"
 #include "game/lobby/lobby_world.h"
 
@@ -302,3 +304,51 @@ TEST_F(LobbyTest, ArrowKeysAndEnterPressTheLobbysOwnButtons) {
     world.PressKey(engine::KeyCode::Return);
     EXPECT_EQ(plays, 1);
 }
+
+namespace {
+
+TEST_F(LobbyTest, TheDailyRowShowsTheDaysWithACityOldestFirstPlaysOneAgainAndSwitchesBack) {
+    // Two Mondays and the Tuesday between; the Tuesday's city was never kept.
+    engine::PlayerPrefs::SetString(skyline::DailyDaysKey, "2027-01-04,2027-01-05,2027-01-11");
+    const std::string city = "B/1|B/2|B/1|B/2|B/2|B/1|B/2|B/1|B/1|B/2|B/1|B/2|B/2|B/1|B/2|B/1";
+    engine::PlayerPrefs::SetString(skyline::DailyCityKey({2027, 1, 4}), city);
+    engine::PlayerPrefs::SetString(skyline::DailyCityKey({2027, 1, 11}), city);
+    skyline::Lobby* lobby = EnterLobby(5, 2, 1);
+
+    lobby->OnRowBtnClick();
+    world.Step(); // the table's previews go at the end of the frame
+    EXPECT_EQ(lobby->Row(), skyline::LobbyRow::Daily);
+    ASSERT_EQ(lobby->PreviewCount(), 2);
+    EXPECT_EQ(lobby->DailyDays(), (std::vector<puzzle::CalendarDate>{{2027, 1, 4}, {2027, 1, 11}}));
+    EXPECT_EQ(lobby->_previewItemRoot->ChildCount(), 2);
+    EXPECT_EQ(lobby->Focus(), 1) << "the latest day";
+    EXPECT_EQ(lobby->_stagetext->GetText(), "2027-01-11");
+    EXPECT_EQ(lobby->_ThemeText->GetText(), "4 x 4 bounds"); // a Monday's block
+    EXPECT_EQ(Preview(1)._buildingRoot->ChildCount(), 16);
+    EXPECT_TRUE(lobby->LockedPreviews().empty());
+
+    lobby->_lastBtn->OnClick().Invoke();
+    lobby->_playBtn->OnClick().Invoke();
+    const skyline::BlockMaker* maker = skyline::BlockMaker::Instance();
+    ASSERT_TRUE(maker->Busy());
+    EXPECT_EQ(maker->Request().mode, skyline::PlayMode::Daily);
+    EXPECT_EQ(maker->Request().date, (puzzle::CalendarDate{2027, 1, 4}));
+
+    lobby->OnRowBtnClick();
+    EXPECT_EQ(lobby->Row(), skyline::LobbyRow::Table);
+    EXPECT_EQ(lobby->PreviewCount(), 3);
+    EXPECT_EQ(lobby->Focus(), 1) << "where play stands";
+}
+
+TEST_F(LobbyTest, ADailyRowWithNoCitySaysSoAndOffersNoPlay) {
+    skyline::Lobby* lobby = EnterLobby(5, 2, 0);
+    lobby->OnRowBtnClick();
+    EXPECT_EQ(lobby->PreviewCount(), 0);
+    EXPECT_FALSE(Shown(lobby->_playBtn));
+    EXPECT_FALSE(Shown(lobby->_nextBtn));
+    EXPECT_EQ(lobby->_stagetext->GetText(), "No daily city yet");
+    lobby->_playBtn->OnClick().Invoke();
+    EXPECT_FALSE(skyline::BlockMaker::Instance()->Busy());
+}
+
+} // namespace
