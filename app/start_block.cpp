@@ -28,7 +28,7 @@ void ApplyStartBlock(engine::Runtime& runtime, const AppOptions& options) {
     const BlockRequest request = RequestOf(options);
     std::optional<PlayedBlock> made = MakeBlockNow(request);
     if (!made) {
-        engine::LogError("Skyline: the generator made no block of " + puzzle::ChoiceText(request.choice) +
+        engine::LogError("APP: the generator made no block of " + puzzle::ChoiceText(request.choice) +
                          "; the table's stage is played");
         return;
     }

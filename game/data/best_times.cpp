@@ -41,7 +41,7 @@ std::optional<StageRun> GetBestRun(const RunKeys& keys) {
     if (!sane) {
         static std::set<std::string> warned;
         if (warned.insert(keys.seconds).second) {
-            engine::LogWarning("BestTimes: the stored best of " + keys.what + " (" + keys.seconds + ", " +
+            engine::LogWarning("DATA: the stored best of " + keys.what + " (" + keys.seconds + ", " +
                                keys.moves + ") is no run (" + FormatStored(best) +
                                "); it reads as none until it is solved again");
         }

@@ -58,7 +58,7 @@ std::vector<puzzle::CalendarDate> SolvedDays() {
         static std::string warned;
         if (warned != stored) {
             warned = stored;
-            engine::LogWarning("DailyRecord: " + std::string(DailyDaysKey) +
+            engine::LogWarning("DATA: " + std::string(DailyDaysKey) +
                                " holds entries that are no date; they are skipped");
         }
     }

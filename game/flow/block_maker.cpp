@@ -8,7 +8,7 @@ namespace skyline {
 
 void BlockMaker::Make(const BlockRequest& request) {
     if (request.mode == PlayMode::Endless && !CanMakeBlock(request.choice)) {
-        engine::LogError("BlockMaker: no endless block of " + puzzle::ChoiceText(request.choice) +
+        engine::LogError("FLOW: no endless block of " + puzzle::ChoiceText(request.choice) +
                          " can be played; nothing is made");
         return;
     }
@@ -22,7 +22,7 @@ void BlockMaker::Update() {
     }
     const std::optional<puzzle::GeneratedStage>& made = _generation->Result().stage;
     if (!made) {
-        engine::LogError("BlockMaker: the generator found no block of " + puzzle::ChoiceText(_request.choice) +
+        engine::LogError("FLOW: the generator found no block of " + puzzle::ChoiceText(_request.choice) +
                          "; the scene stays");
         _generation.reset();
         return;

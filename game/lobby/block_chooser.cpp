@@ -69,7 +69,7 @@ void BlockChooser::Start() {
     if (choice && CanMakeBlock(*choice)) {
         _choice = *choice;
     } else if (!stored.empty()) {
-        engine::LogWarning("BlockChooser: the stored " + std::string(ChoiceKey) + " '" + stored +
+        engine::LogWarning("LOBBY: the stored " + std::string(ChoiceKey) + " '" + stored +
                            "' is no endless block the game makes; " + puzzle::ChoiceText(_choice) +
                            " is chosen instead");
     }

@@ -41,11 +41,11 @@ void WarnOfStagesWithoutCity(const std::vector<int>& stages) {
         return;
     }
     if (stages.size() == 1) {
-        engine::LogWarning("Lobby: solved stage " + std::to_string(stages.front()) +
+        engine::LogWarning("LOBBY: solved stage " + std::to_string(stages.front()) +
                            " has no stored city; its preview shows the foundation only");
         return;
     }
-    engine::LogWarning("Lobby: " + std::to_string(stages.size()) +
+    engine::LogWarning("LOBBY: " + std::to_string(stages.size()) +
                        " solved stages have no stored city, the first " + std::to_string(stages.front()) +
                        " and the last " + std::to_string(stages.back()) +
                        "; their previews show the foundation only");
@@ -70,10 +70,10 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 void Lobby::Start() {
     GameDataManager* data = GameDataManager::Instance();
     if (data->StageCount() == 0) {
-        engine::LogError("Lobby: no stage table is loaded; the lobby shows no stage");
+        engine::LogError("LOBBY: no stage table is loaded; the lobby shows no stage");
     }
     if (!_previewTemplate || !_previewTemplate->GetComponent<StagePreviewItem>() || !_previewItemRoot) {
-        engine::LogError("Lobby: no preview root, or no preview template with a StagePreviewItem on its "
+        engine::LogError("LOBBY: no preview root, or no preview template with a StagePreviewItem on its "
                          "root; the lobby shows no stage");
     }
     // A playing stage beyond the frontier (a test stage) has no preview: the last one stands in.
@@ -206,7 +206,7 @@ std::vector<const engine::GameObject*> Lobby::TemplatesOf(const std::vector<std:
                          QuotedForLog(*firstUnknown) + " (those cells stay empty)");
     }
     if (!damage.empty()) {
-        std::string line = "Lobby: the stored city of " + what + " has ";
+        std::string line = "LOBBY: the stored city of " + what + " has ";
         for (std::size_t i = 0; i < damage.size(); ++i) {
             line += (i > 0 ? " and " : "") + damage[i];
         }

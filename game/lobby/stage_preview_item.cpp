@@ -35,7 +35,7 @@ void StagePreviewItem::InitCity(const std::vector<const engine::GameObject*>& bu
         lock->SetActive(false);
     }
     if (n <= 0) {
-        engine::LogWarning("StagePreviewItem: " + what + " has no board size; its preview stays empty");
+        engine::LogWarning("LOBBY: " + what + " has no board size; its preview stays empty");
         return;
     }
     // The lobby's camera frames a 5 x 5 miniature; a larger one is drawn smaller to fit as well.
@@ -45,13 +45,12 @@ void StagePreviewItem::InitCity(const std::vector<const engine::GameObject*>& bu
     if (const engine::GameObject* foundation = layout.FoundationTemplate.Get()) {
         engine::Instantiate(*foundation, GetTransform());
     } else {
-        engine::LogWarning("StagePreviewItem: no layout setting for boards of size " + std::to_string(n) +
+        engine::LogWarning("LOBBY: no layout setting for boards of size " + std::to_string(n) +
                            "; the preview of " + what + " has no foundation");
     }
     engine::Transform* root = _buildingRoot.Get();
     if (!root) {
-        engine::LogError("StagePreviewItem: no building root; the preview of " + what +
-                         " shows no buildings");
+        engine::LogError("LOBBY: no building root; the preview of " + what + " shows no buildings");
         return;
     }
     // A city that does not fit its board has been reported by the lobby, which read it.
