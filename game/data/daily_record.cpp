@@ -69,6 +69,12 @@ std::vector<puzzle::CalendarDate> SolvedDays() {
 
 int DailyStreak() { return StoredInt(DailyStreakKey, 0, 0, std::numeric_limits<int>::max()); }
 
+int CurrentStreak(puzzle::CalendarDate today) {
+    const std::vector<puzzle::CalendarDate> days = SolvedDays();
+    const bool going = !days.empty() && puzzle::DayNumber(days.back()) >= puzzle::DayNumber(today) - 1;
+    return going ? DailyStreak() : 0;
+}
+
 StageRun RecordDailySolve(puzzle::CalendarDate date, StageRun run) {
     std::vector<puzzle::CalendarDate> days = SolvedDays();
     if (!std::binary_search(days.begin(), days.end(), date)) {

@@ -26,6 +26,9 @@ inline constexpr int DailyCitiesKept = 30;
 [[nodiscard]] std::vector<puzzle::CalendarDate> SolvedDays();
 // The stored streak, 0 before any day is solved.
 [[nodiscard]] int DailyStreak();
+// The streak as it stands on `today`: the stored one while its latest day is today or yesterday
+// (today's block may still be solved), 0 once a day has been missed.
+[[nodiscard]] int CurrentStreak(puzzle::CalendarDate today);
 
 // A solve of that day's block: keeps its best run, adds the day to the days solved and counts the
 // streak again (days in a row up to the latest solved day; a missed day starts it anew), drops the

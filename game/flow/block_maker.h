@@ -24,6 +24,8 @@ public:
     // Starts making the block, in place of one under way; an endless choice the game cannot show is
     // refused with one line.
     void Make(const BlockRequest& request);
+    // Drops the block under way: the player chose to play something else.
+    void Cancel() { _generation.reset(); }
     [[nodiscard]] bool Busy() const { return _generation.has_value(); }
     // The block being made, while Busy().
     [[nodiscard]] const BlockRequest& Request() const { return _request; }

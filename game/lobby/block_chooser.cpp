@@ -108,7 +108,7 @@ void BlockChooser::ShowStatus(bool making) {
         SetText(_statusText, "Making the block\u2026");
         return;
     }
-    const int streak = DailyStreak();
+    const int streak = CurrentStreak(LocalToday());
     SetText(_statusText, streak > 0 ? "Daily streak: " + std::to_string(streak) + (streak == 1 ? " day" : " days")
                                     : "A new daily block every day");
 }

@@ -273,6 +273,7 @@ void Lobby::OnPlayBtnClick() {
         }
         return;
     }
+    BlockMaker::Instance()->Cancel(); // it would take the player away from the stage chosen here
     GameDataManager* data = GameDataManager::Instance();
     data->PlayTable(); // a generated block left for the lobby is over
     data->RefreshStage(_currIndex);

@@ -40,6 +40,10 @@ TEST_F(DailyRecord, TheStreakCountsDaysInARowAndAMissedDayStartsItAnew) {
     }
     EXPECT_EQ(SolvedDays().size(), 7u);
     EXPECT_EQ(SolvedDays().front(), Day(-5));
+    // As it stands later: still going the day after the latest solve, gone once a day is missed.
+    EXPECT_EQ(CurrentStreak(Day(4)), 6);
+    EXPECT_EQ(CurrentStreak(Day(5)), 6);
+    EXPECT_EQ(CurrentStreak(Day(6)), 0);
 }
 
 TEST_F(DailyRecord, EachDayKeepsItsBestRunAndOnlyTheLatestDaysKeepTheirCities) {

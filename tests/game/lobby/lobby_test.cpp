@@ -338,6 +338,9 @@ TEST_F(LobbyTest, TheDailyRowShowsTheDaysWithACityOldestFirstPlaysOneAgainAndSwi
     EXPECT_EQ(lobby->Row(), skyline::LobbyRow::Table);
     EXPECT_EQ(lobby->PreviewCount(), 3);
     EXPECT_EQ(lobby->Focus(), 1) << "where play stands";
+    // A stage of the table chosen while the block is made: the block is dropped, not played later.
+    lobby->_playBtn->OnClick().Invoke();
+    EXPECT_FALSE(maker->Busy());
 }
 
 TEST_F(LobbyTest, ADailyRowWithNoCitySaysSoAndOffersNoPlay) {
