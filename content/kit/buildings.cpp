@@ -145,11 +145,14 @@ void Cottage(Recipe& r) {
     r.model.Box(r.palette.leaf, vec3(-0.33f, 0.1f, -0.37f), {0.12f, 0.2f, 0.08f});
 }
 
+// The towers stand in two themes: Modern's by day, Night's lit after dark.
+enum class Hour { Day, Night };
+
 // Modern: glass curtain walls, setbacks, a spire or a helipad on the tallest.
-void GlassSlab(Recipe& r, bool lit) {
+void GlassSlab(Recipe& r) {
     const vec3 body{0.8f, r.height - 0.06f, 0.6f};
     Body(r.model, r.palette.wall, kGround, {0.84f, 0.14f, 0.7f}); // the lobby storey
-    CurtainWall(r.model, r.palette, vec3(0, 0.14f, 0), body - vec3(0, 0.14f, 0), 0.22f, lit);
+    CurtainWall(r.model, r.palette, vec3(0, 0.14f, 0), body - vec3(0, 0.14f, 0));
     const vec3 roofAt(0, body.y, 0);
     r.model.Box(r.palette.roof, roofAt + vec3(0, 0.03f, 0), {body.x + 0.02f, 0.06f, body.z + 0.02f});
     if (IsLandmark(r)) {
@@ -159,7 +162,8 @@ void GlassSlab(Recipe& r, bool lit) {
     }
 }
 
-void SetbackTower(Recipe& r, bool night) {
+void SetbackTower(Recipe& r, Hour hour) {
+    const bool night = hour == Hour::Night;
     const float tiers[3] = {0.84f, 0.66f, 0.5f};
     const float shares[3] = {0.45f, 0.3f, 0.25f};
     const int count = r.level <= 1 ? 1 : (r.level == 2 ? 2 : 3);
@@ -179,7 +183,7 @@ void SetbackTower(Recipe& r, bool night) {
                     {.storey = 0.2f, .bay = 0.14f, .litShare = 0.55f, .tall = true});
             Band(r.model, r.palette.trim, base, size, tierH, {.thickness = 0.02f, .overhang = 0.01f});
         } else {
-            CurtainWall(r.model, r.palette, base, size, 0.22f, false);
+            CurtainWall(r.model, r.palette, base, size);
             Band(r.model, r.palette.wall, base, size, tierH, {.overhang = 0.01f});
         }
         y += tierH;
@@ -193,7 +197,8 @@ void SetbackTower(Recipe& r, bool night) {
     }
 }
 
-void RoundTower(Recipe& r, bool night) {
+void RoundTower(Recipe& r, Hour hour) {
+    const bool night = hour == Hour::Night;
     const float bodyH = r.height - (IsLandmark(r) ? 0.0f : 0.04f);
     const vec3 base(0, 0, 0);
     r.model.Cylinder(night ? r.palette.wall : r.palette.glass, base + vec3(0, bodyH / 2, 0), 0.39f, bodyH,
@@ -290,10 +295,10 @@ engine::GameObject* MakeBuilding(engine::Scene& scene, const Theme& theme, int h
         index == 0 ? IvyHouse(r) : index == 1 ? SteppedGarden(r) : Cottage(r);
         break;
     case BuildingFamily::GlassTowers:
-        index == 0 ? GlassSlab(r, false) : index == 1 ? SetbackTower(r, false) : RoundTower(r, false);
+        index == 0 ? GlassSlab(r) : index == 1 ? SetbackTower(r, Hour::Day) : RoundTower(r, Hour::Day);
         break;
     case BuildingFamily::NightTowers:
-        index == 0 ? LitTower(r) : index == 1 ? SetbackTower(r, true) : RoundTower(r, true);
+        index == 0 ? LitTower(r) : index == 1 ? SetbackTower(r, Hour::Night) : RoundTower(r, Hour::Night);
         break;
     }
     return model.Build(scene);

@@ -92,9 +92,9 @@ void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, Dice& d
     });
 }
 
-void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float floorHeight, bool lit) {
-    m.Box(lit ? p.glassLit : p.glass, base + glm::vec3(0, size.y / 2, 0), size - glm::vec3(0.01f, 0, 0.01f));
-    const int floors = std::max(1, static_cast<int>(size.y / floorHeight));
+void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float storey) {
+    m.Box(p.glass, base + glm::vec3(0, size.y / 2, 0), size - glm::vec3(0.01f, 0, 0.01f));
+    const int floors = std::max(1, static_cast<int>(size.y / storey));
     for (int f = 1; f <= floors; ++f) {
         Band(m, p.trim, base, size, size.y * static_cast<float>(f) / static_cast<float>(floors) - 0.012f,
              {.thickness = 0.024f, .overhang = 0.006f});

@@ -45,8 +45,10 @@ struct WindowGrid {
 };
 // Windows on the four faces of a body: rows from a little above its base to below its top.
 void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, Dice& dice, WindowGrid grid = {});
-// A glass curtain wall: the body's faces as glass panes between thin mullions.
-void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float floorHeight, bool lit);
+// A glass curtain wall: the body's faces as glass panes between thin mullions, a floor line every
+// storey.
+inline constexpr float kTowerStorey = 0.22f; // an office floor, lower than a town house's
+void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float storey = kTowerStorey);
 // A door on the -z face.
 void Door(Model& m, const Palette& p, glm::vec3 base, glm::vec3 bodySize);
 
