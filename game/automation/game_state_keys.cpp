@@ -11,7 +11,9 @@
 #include "game/data/best_times.h"
 #include "game/data/daily_record.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/block_maker.h"
 #include "game/flow/game_mgr.h"
+#include "game/lobby/block_chooser.h"
 #include "game/lobby/lobby.h"
 #include "game/scenery/car_manager.h"
 #include "game/scenery/tree_manager.h"
@@ -286,6 +288,16 @@ std::optional<Json> LobbyKey() {
                 {"buildings", PreviewBuildings(*lobby)}};
 }
 
+// The lobby's endless choice, and whether a generated block is being made.
+std::optional<Json> BlocksKey() {
+    const BlockChooser* chooser = Find<BlockChooser>();
+    if (!chooser) {
+        return std::nullopt;
+    }
+    return Json{{"choice", puzzle::ChoiceText(chooser->Choice())},
+                {"making", BlockMaker::Instance()->Busy()}};
+}
+
 std::optional<Json> PaletteKey() {
     const PlaceMgr* palette = Find<PlaceMgr>();
     const engine::Transform* root = palette ? palette->_wrapperRoot.Get() : nullptr;
@@ -389,6 +401,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("hint", HintKey);
     state.Add("best", BestKey);
     state.Add("lobby", LobbyKey);
+    state.Add("blocks", BlocksKey);
 }
 
 } // namespace skyline

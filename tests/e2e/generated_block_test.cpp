@@ -10,13 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using engine::testing_support::ScratchFolder;
 using engine::testing_support::WriteText;
 using Json = nlohmann::json;
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (const std::string_view line : lines) {
+        text += std::string(line) + "\n";
+    }
+    return text;
+}
 
 // A returning player part way through the table, who solved the day before the one played.
 Json StoredProgress() {
@@ -59,25 +69,14 @@ struct GeneratedBlockRun : ::testing::Test {
     // and after the win window was closed.
     e2e::ProcessRun Play(const skyline::PlayedBlock& block, const std::string& options) {
         WriteText(folder / "home" / "prefs.json", StoredProgress().dump());
-        const std::string script = R"({"do":"wait","seconds":1})"
-                                   "\n"
-                                   R"({"do":"state"})"
-                                   "\n" +
-                                   SolvingMoves(block) +
-                                   R"({"do":"wait","seconds":5})"
-                                   "\n"
-                                   R"({"do":"expect","path":"cityBuilt","equals":true})"
-                                   "\n"
-                                   R"({"do":"expect","path":"windows","equals":["WinSettleWindow"]})"
-                                   "\n"
-                                   R"({"do":"state"})"
-                                   "\n"
-                                   R"({"do":"close_window","name":"WinSettleWindow"})"
-                                   "\n"
-                                   R"({"do":"wait","seconds":10})"
-                                   "\n"
-                                   R"({"do":"state"})"
-                                   "\n";
+        const std::string script =
+            Lines({R"({"do":"wait","seconds":1})", R"({"do":"state"})"}) + SolvingMoves(block) +
+            Lines({R"({"do":"wait","seconds":5})", R"({"do":"expect","path":"cityBuilt","equals":true})",
+                   R"({"do":"expect","path":"windows","equals":["WinSettleWindow"]})", R"({"do":"state"})",
+                   R"({"do":"close_window","name":"WinSettleWindow"})",
+                   // The next endless block is made in slices of wall-clock time: a slow machine
+                   // takes more frames.
+                   R"({"do":"wait","seconds":10})", R"({"do":"state"})"});
         WriteText(folder / "script.txt", script);
         return e2e::RunSkyline("--data-home " + (folder / "home").string() + " " + options + " --script " +
                                    (folder / "script.txt").string(),
@@ -147,42 +146,26 @@ namespace {
 TEST(LobbyBlocks, TheChosenEndlessBlockAndTodaysBlockArePlayedFromTheLobby) {
     ScratchFolder folder;
     WriteText(folder / "home" / "prefs.json", StoredProgress().dump());
-    const std::string script = R"({"do":"wait","seconds":1})"
-                               "\n"
-                               R"({"do":"expect","path":"scene","equals":"Lobby"})"
-                               "\n"
-                               R"({"do":"click","field":"BlockChooser._sizeBtn"})"
-                               "\n" // 5 to 6
-                               R"({"do":"click","field":"BlockChooser._gradeBtn"})"
-                               "\n" // orderings to crossing
-                               R"({"do":"click","field":"BlockChooser._endlessBtn"})"
-                               "\n"
-                               // Made between frames in slices of wall-clock time: a slow machine
-                               // takes more frames.
-                               R"({"do":"wait","seconds":10})"
-                               "\n"
-                               R"({"do":"state"})"
-                               "\n"
-                               R"({"do":"click","field":"BaseUI._lobbyBtn"})"
-                               "\n"
-                               R"({"do":"wait","seconds":1})"
-                               "\n"
-                               R"({"do":"click","field":"BlockChooser._dailyBtn"})"
-                               "\n"
-                               R"({"do":"wait","seconds":10})"
-                               "\n"
-                               R"({"do":"state"})"
-                               "\n"
-                               R"({"do":"click","field":"BaseUI._lobbyBtn"})"
-                               "\n"
-                               R"({"do":"wait","seconds":1})"
-                               "\n"
-                               R"({"do":"click","field":"Lobby._playBtn"})"
-                               "\n"
-                               R"({"do":"wait","seconds":1})"
-                               "\n"
-                               R"({"do":"state"})"
-                               "\n";
+    const std::string script = Lines({
+        R"({"do":"wait","seconds":1})",
+        R"({"do":"expect","path":"scene","equals":"Lobby"})",
+        R"({"do":"click","field":"BlockChooser._sizeBtn"})",  // 5 to 6
+        R"({"do":"click","field":"BlockChooser._gradeBtn"})", // orderings to crossing
+        R"({"do":"expect","path":"blocks","equals":{"choice":"6:crossing","making":false}})",
+        R"({"do":"click","field":"BlockChooser._endlessBtn"})",
+        R"({"do":"wait","seconds":10})", // made in slices of wall-clock time
+        R"({"do":"state"})",
+        R"({"do":"click","field":"BaseUI._lobbyBtn"})",
+        R"({"do":"wait","seconds":1})",
+        R"({"do":"click","field":"BlockChooser._dailyBtn"})",
+        R"({"do":"wait","seconds":10})",
+        R"({"do":"state"})",
+        R"({"do":"click","field":"BaseUI._lobbyBtn"})",
+        R"({"do":"wait","seconds":1})",
+        R"({"do":"click","field":"Lobby._playBtn"})",
+        R"({"do":"wait","seconds":1})",
+        R"({"do":"state"})",
+    });
     WriteText(folder / "script.txt", script);
     const e2e::ProcessRun run =
         e2e::RunSkyline("--data-home " + (folder / "home").string() + " --seed 3 --scene Lobby --script " +
