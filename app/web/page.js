@@ -30,10 +30,10 @@
   const status = document.getElementById('status');
   // A problem after the game stood brings the line back, over the game.
   const say = (text) => {
-      if (!status.isConnected) {
-          document.body.appendChild(status);
-      }
-      status.textContent = text;
+    if (!status.isConnected) {
+      document.body.appendChild(status);
+    }
+    status.textContent = text;
   };
   let standing = false;
   let started;
@@ -45,45 +45,43 @@
 
   const notice = document.getElementById('notice');
   const sayOnce = (text) => {
-      notice.textContent = text;
-      notice.hidden = false;
-      setTimeout(() => notice.classList.add('gone'), 7000);
-      setTimeout(() => notice.remove(), 8000);
+    notice.textContent = text;
+    notice.hidden = false;
+    setTimeout(() => notice.classList.add('gone'), 7000);
+    setTimeout(() => notice.remove(), 8000);
   };
 
   const program = {
-      arguments : args,
-      canvas : document.getElementById('canvas'),
-      print : (text) => console.log(text),
-      printErr : (text) => console.warn(text),
-      onSkylineReady : () => {
-          standing = true;
-          status.remove();
-          started();
-          if (program.skylineStore && program.skylineStore.held === false) {
-              sayOnce(
-                  'Skyline is open in another tab. You can play here, but only that tab keeps your progress.');
-          }
-          keepForOffline();
-      },
-      onSkylineFailed : (why) => {
-          say(standing ? 'Skyline stopped: ' + why + '.' : 'Skyline cannot start: ' + why + '.');
-          failed(new Error(why));
-      },
-      onAbort : (why) => {
-          say('Skyline stopped: ' + why);
-          failed(new Error(String(why)));
-      },
+    arguments: args,
+    canvas: document.getElementById('canvas'),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onSkylineReady: () => {
+      standing = true;
+      status.remove();
+      started();
+      if (program.skylineStore && program.skylineStore.held === false) {
+        sayOnce('Skyline is open in another tab. You can play here, but only that tab keeps your progress.');
+      }
+      keepForOffline();
+    },
+    onSkylineFailed: (why) => {
+      say(standing ? 'Skyline stopped: ' + why + '.' : 'Skyline cannot start: ' + why + '.');
+      failed(new Error(why));
+    },
+    onAbort: (why) => {
+      say('Skyline stopped: ' + why);
+      failed(new Error(String(why)));
+    },
   };
 
   function keepForOffline() {
-      if (!build || !('serviceWorker' in navigator)) {
-          return;
-      }
-      navigator.serviceWorker.register('sw.js').catch((error) => {
-          console.warn('PAGE: the service worker was not installed, so the next visit needs the network: ' +
-                       error);
-      });
+    if (!build || !('serviceWorker' in navigator)) {
+      return;
+    }
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+      console.warn('PAGE: the service worker was not installed, so the next visit needs the network: ' + error);
+    });
   }
 
   // The two big downloads, counted as they arrive (the sizes are the build's own).
@@ -91,39 +89,39 @@
   const total = Object.values(sizes).reduce((sum, bytes) => sum + bytes, 0);
   const arrived = {};
   const showProgress = () => {
-      if (!total) {
-          return;
-      }
-      const bytes = Object.values(arrived).reduce((sum, count) => sum + count, 0);
-      status.textContent = 'Loading Skyline… ' + Math.min(100, Math.floor((100 * bytes) / total)) + '%';
+    if (!total) {
+      return;
+    }
+    const bytes = Object.values(arrived).reduce((sum, count) => sum + count, 0);
+    status.textContent = 'Loading Skyline… ' + Math.min(100, Math.floor((100 * bytes) / total)) + '%';
   };
   async function download(name) {
-      const response = await fetch(versioned(name));
-      if (!response.ok) {
-          throw new Error(name + ' answered ' + response.status + ' ' + response.statusText);
+    const response = await fetch(versioned(name));
+    if (!response.ok) {
+      throw new Error(name + ' answered ' + response.status + ' ' + response.statusText);
+    }
+    if (!response.body || !total) {
+      return response.arrayBuffer();
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    arrived[name] = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) {
+        break;
       }
-      if (!response.body || !total) {
-          return response.arrayBuffer();
-      }
-      const reader = response.body.getReader();
-      const chunks = [];
-      arrived[name] = 0;
-      for (;;) {
-          const {done, value} = await reader.read();
-          if (done) {
-              break;
-          }
-          chunks.push(value);
-          arrived[name] += value.length;
-          showProgress();
-      }
-      const bytes = new Uint8Array(arrived[name]);
-      let at = 0;
-      for (const chunk of chunks) {
-          bytes.set(chunk, at);
-          at += chunk.length;
-      }
-      return bytes.buffer;
+      chunks.push(value);
+      arrived[name] += value.length;
+      showProgress();
+    }
+    const bytes = new Uint8Array(arrived[name]);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes.buffer;
   }
 
   let queue = Promise.resolve();
@@ -156,20 +154,17 @@
   };
 
   showProgress();
-  Promise.all([ download('skyline.wasm'), download('skyline.data') ])
-      .then(
-          ([ wasm, data ]) => {
-              program.instantiateWasm = (imports, done) => {
-                  WebAssembly.instantiate(wasm, imports)
-                      .then((result) => done(result.instance, result.module),
-                            (error) => program.onSkylineFailed(
-                                'this browser cannot run the game\'s program (' + error.message + ')'));
-                  return {};
-              };
-              program.getPreloadedPackage = () => data;
-              createSkyline(program);
-          },
-          (error) => program.onSkylineFailed('its files did not arrive (' + error.message +
-                                             '). Check the connection ' +
-                                             'and reload the page'));
+  Promise.all([download('skyline.wasm'), download('skyline.data')]).then(
+    ([wasm, data]) => {
+      program.instantiateWasm = (imports, done) => {
+        WebAssembly.instantiate(wasm, imports).then(
+          (result) => done(result.instance, result.module),
+          (error) => program.onSkylineFailed('this browser cannot run the game\'s program (' + error.message + ')'));
+        return {};
+      };
+      program.getPreloadedPackage = () => data;
+      createSkyline(program);
+    },
+    (error) => program.onSkylineFailed('its files did not arrive (' + error.message + '). Check the connection ' +
+      'and reload the page'));
 })();

@@ -32,65 +32,74 @@ GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, c
 } // namespace
 
 GameScreen BuildGameScreen(Scene& scene, int heights) {
+    using namespace hud;
     GameScreen screen;
     Transform* panel = BuildScreenPanel(scene);
+    screen.panel = panel->GetGameObject()->GetComponent<engine::RectTransform>();
 
     GameObject* hud = MakeRect(scene, "HUD", panel, RectPlace::Fill());
     screen.hud = hud;
     Transform* top = hud->GetTransform();
-    engine::Image* levelPlate = MakePlate(
-        scene, "LevelPlate", top,
-        {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {460.0f, 140.0f}}, palette::HudPlate, 70);
+    const glm::vec2 button{kButton, kButton};
+    // A button anchored at a corner of the panel, `at` in from it.
+    const auto corner = [](glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+        return RectPlace{anchor, anchor, anchor, at, size};
+    };
+    engine::Image* levelPlate =
+        MakePlate(scene, "LevelPlate", top,
+                  corner({0.5f, 1.0f}, {0.0f, -(kTopRowY + 5.0f)}, {460.0f, 140.0f}), palette::HudPlate, 70);
     screen.stageText = MakeLabel(scene, "StageText", levelPlate->GetTransform(), RectPlace::Fill(), "Level 1",
                                  76, palette::White);
     engine::Button* lobby =
-        MakeIconButton(scene, "LobbyButton", top,
-                       {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -35.0f}, {150.0f, 150.0f}},
+        MakeIconButton(scene, "LobbyButton", top, corner({0.0f, 1.0f}, {kMargin, -kTopRowY}, button),
                        Icon::City, palette::HudPlate);
     engine::Button* settings =
-        MakeIconButton(scene, "SettingButton", top,
-                       {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -35.0f}, {150.0f, 150.0f}},
+        MakeIconButton(scene, "SettingButton", top, corner({1.0f, 1.0f}, {-kMargin, -kTopRowY}, button),
                        Icon::Gear, palette::HudPlate);
     screen.topViewBtn =
-        MakeIconButton(scene, "TopViewButton", top,
-                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 330.0f}, {150.0f, 150.0f}},
+        MakeIconButton(scene, "TopViewButton", top, corner({0.0f, 0.0f}, {kMargin, kToolRowY}, button),
                        Icon::TopView, palette::HudPlate);
     screen.clearBtn =
-        MakeIconButton(scene, "ClearButton", top,
-                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 330.0f}, {150.0f, 150.0f}},
+        MakeIconButton(scene, "ClearButton", top, corner({1.0f, 0.0f}, {-kMargin, kToolRowY}, button),
                        Icon::Clear, palette::HudPlate);
     // Above the eraser: pencil and eraser are the two tools that change marks, not the view.
     screen.notesToggle =
-        MakeIconToggle(scene, "NotesToggle", top,
-                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 500.0f}, {150.0f, 150.0f}},
+        MakeIconToggle(scene, "NotesToggle", top, corner({1.0f, 0.0f}, {-kMargin, kUpperToolRowY}, button),
                        Icon::Pencil, palette::HudPlate, palette::Accent);
-    screen.undoBtn =
-        MakeButton(scene, "UndoButton", top,
-                   {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {210.0f, 330.0f}, {150.0f, 150.0f}}, "Undo",
-                   palette::HudPlate, 40);
-    screen.redoBtn =
-        MakeButton(scene, "RedoButton", top,
-                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-210.0f, 330.0f}, {150.0f, 150.0f}}, "Redo",
-                   palette::HudPlate, 40);
-    screen.hintBtn = MakeButton(scene, "HintButton", top,
-                                {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 330.0f}, {180.0f, 150.0f}},
-                                "Hint", palette::HudPlate, 40);
-    screen.hintText = MakeLabel(scene, "HintText", top,
-                                {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 490.0f}, {-80.0f, 110.0f}}, "",
-                                40, palette::Ink);
+    const float second = kMargin + kButton + kGap;
+    screen.undoBtn = MakeButton(scene, "UndoButton", top, corner({0.0f, 0.0f}, {second, kToolRowY}, button),
+                                "Undo", palette::HudPlate, 40);
+    screen.redoBtn = MakeButton(scene, "RedoButton", top, corner({1.0f, 0.0f}, {-second, kToolRowY}, button),
+                                "Redo", palette::HudPlate, 40);
+    screen.hintBtn =
+        MakeButton(scene, "HintButton", top, corner({0.5f, 0.0f}, {0.0f, kToolRowY}, {180.0f, kButton}),
+                   "Hint", palette::HudPlate, 40);
+    // The hint's words on a plate of their own, so they read over any sky and any board, beside the
+    // pencil and clear of every button.
+    engine::Image* hintPlate = MakePlate(scene, "HintPlate", top,
+                                         {{0.0f, 0.0f},
+                                          {1.0f, 0.0f},
+                                          {0.0f, 0.0f},
+                                          {kMargin, kUpperToolRowY},
+                                          {-(2.0f * kMargin + kButton + kGap), kHintPlateHeight}},
+                                         palette::HintPlate, 36);
+    screen.hintPlate = hintPlate->GetGameObject();
+    screen.hintText = MakeLabel(scene, "HintText", hintPlate->GetTransform(), RectPlace::Fill(22.0f), "", 38,
+                                palette::White);
+    screen.hintPlate->SetActive(false);
     auto* baseUi = hud->AddComponent<BaseUI>();
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;
 
     // Six buttons of a 5 x 5 board fill the tray; a longer row (a 6 x 6 board's seven) is drawn
     // smaller, the tray keeping its width on the screen.
-    constexpr float trayWidth = 1040.0f, traySpacing = 14.0f, trayMargin = 24.0f;
+    constexpr float trayWidth = 1080.0f - kMargin, traySpacing = 14.0f, trayInset = 24.0f;
     const float rowWidth = static_cast<float>(heights) * (kPaletteButtonSize.x + traySpacing) - traySpacing;
-    const float trayScale = std::min(1.0f, (trayWidth - trayMargin) / rowWidth);
-    engine::Image* tray =
-        MakePlate(scene, "Palette", panel,
-                  {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {trayWidth / trayScale, 250.0f}},
-                  palette::HudPlate, 60, true);
+    const float trayScale = std::min(1.0f, (trayWidth - trayInset) / rowWidth);
+    engine::Image* tray = MakePlate(
+        scene, "Palette", panel,
+        {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPaletteY}, {trayWidth / trayScale, kPaletteHeight}},
+        palette::HudPlate, 60, true);
     tray->GetTransform()->SetLocalScale(glm::vec3(trayScale, trayScale, 1.0f));
     auto* row = tray->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(traySpacing);

@@ -157,8 +157,8 @@ ScriptCommand ReadClick(Fields& f) {
     const auto dot = field.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == field.size() ||
         field.find('.', dot + 1) != std::string::npos) {
-        f.Refuse("'field' must read Type._field (one dot, a name on each side), got \"" +
-                 json_io::TextExcerpt(field) + "\"");
+        f.Refuse("'field' must read Type._field (one dot, a name on each side), got \"" + json_io::TextExcerpt(field) +
+                 "\"");
         return ClickCommand{};
     }
     return ClickCommand{field.substr(0, dot), field.substr(dot + 1)};
@@ -274,15 +274,13 @@ ScriptLine ParseScriptLine(std::string_view text) {
     }
     line.name = *name;
     if (!name->is_string()) {
-        line.error =
-            "'do' must be a command name (" + CommandList() + "), got " + json_io::JsonExcerpt(*name);
+        line.error = "'do' must be a command name (" + CommandList() + "), got " + json_io::JsonExcerpt(*name);
         return line;
     }
     const std::string& command = name->get_ref<const std::string&>();
     auto reader = Readers().find(command);
     if (reader == Readers().end()) {
-        line.error =
-            "unknown command '" + json_io::TextExcerpt(command) + "' (commands: " + CommandList() + ")";
+        line.error = "unknown command '" + json_io::TextExcerpt(command) + "' (commands: " + CommandList() + ")";
         return line;
     }
     Fields fields(object, command);

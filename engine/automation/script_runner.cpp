@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
-#include "engine/tween/tween.h"
 #include "json_io/outside_json.h"
+#include "engine/tween/tween.h"
 
 #include <cassert>
 #include <cerrno>

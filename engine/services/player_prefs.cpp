@@ -62,8 +62,8 @@ PreferenceStore& PlayerPrefs::Store() {
         if (!heldBy.empty()) {
             SayReadOnly(open, heldBy);
         }
-        open.store = std::make_unique<PreferenceStore>(file, heldBy.empty() ? StoreAccess::ReadWrite
-                                                                            : StoreAccess::ReadOnly);
+        open.store = std::make_unique<PreferenceStore>(
+            file, heldBy.empty() ? StoreAccess::ReadWrite : StoreAccess::ReadOnly);
     }
     return *open.store;
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "json_io/json_text.h"
 #include "engine/services/player_prefs.h"
 #include "engine/services/runtime_state.h"
 #include "engine/services/user_data.h"
-#include "json_io/json_text.h"
 
 #include <cerrno>
 #include <chrono>

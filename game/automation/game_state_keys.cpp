@@ -3,11 +3,13 @@
 #include "engine/core/runtime.h"
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
+#include "game/board/block_numbers.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
+#include "game/camera/point_drag_rotate_object.h"
 #include "game/data/best_times.h"
 #include "game/data/daily_record.h"
 #include "game/data/game_data_manager.h"
@@ -171,7 +173,19 @@ std::optional<Json> HintKey() {
     if (!hint) {
         return Json(nullptr);
     }
-    return Json{{"row", hint->row}, {"col", hint->col}, {"height", hint->height}, {"reason", hint->reason}};
+    // The reason as the player reads it on the HUD, in words that follow the view.
+    return Json{
+        {"row", hint->row}, {"col", hint->col}, {"height", hint->height}, {"reason", director->HintWords()}};
+}
+
+// "top" while the plan shows over the board, "board" for the view from aside.
+std::optional<Json> ViewKey() {
+    const PointDragRotateObject* drag = Find<PointDragRotateObject>();
+    if (!drag || !Board()) {
+        return std::nullopt;
+    }
+    const engine::GameObject* plan = drag->_topviewCameraObj.Get();
+    return Json(plan && plan->ActiveSelf() ? "top" : "board");
 }
 
 std::optional<Json> BestKey() {
@@ -359,6 +373,7 @@ std::optional<Json> PrefsKeyValues() {
                 {"first", PlayerPrefs::GetInt(GameDataManager::FirstKey, 0)},
                 {"volume", PlayerPrefs::GetFloat(PrefsKey::volume, 1.0f)},
                 {"vibrate", PlayerPrefs::GetInt(PrefsKey::vibrate, 1)},
+                {"blockNumbers", BlockNumbers::On() ? 1 : 0},
                 {"cities", std::move(cities)},
                 {"daily", DailyValues()}};
 }
@@ -399,6 +414,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("undo", UndoKey);
     state.Add("redo", RedoKey);
     state.Add("hint", HintKey);
+    state.Add("view", ViewKey);
     state.Add("best", BestKey);
     state.Add("lobby", LobbyKey);
     state.Add("blocks", BlocksKey);

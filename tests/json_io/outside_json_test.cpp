@@ -67,8 +67,8 @@ TEST(OutsideJson, ExcerptsAreShortValidUtf8AndSayTheyWereCut) {
         {"a wide value", json_io::JsonExcerpt(wide), "[7,7,7,", true},
         {"a long string", json_io::JsonExcerpt(longText), "\"xxxx", true},
         {"raw bytes escaped", json_io::TextExcerpt("a\xff\"b\n"), "a\xEF\xBF\xBD\\\"b\\n", false},
-        {"cut before a character it cannot hold whole",
-         json_io::TextExcerpt(std::string(79, 'x') + "\u00e9\u00e9"), std::string(79, 'x') + "...", true},
+        {"cut before a character it cannot hold whole", json_io::TextExcerpt(std::string(79, 'x') + "\u00e9\u00e9"),
+         std::string(79, 'x') + "...", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

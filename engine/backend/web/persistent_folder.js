@@ -11,51 +11,50 @@
 (function () {
   const folder = '/persist';
   const lockName = 'skyline-store';
-  const store = (Module['skylineStore'] = {
-      held : null
-  });
+  const store = (Module['skylineStore'] = { held: null });
 
-  const readFolder = function(done) {
-      FS.mkdir(folder);
-      FS.mount(IDBFS, {}, folder);
-      FS.syncfs(true, function(error) {
-          if (error) {
-              console.error('STORAGE: stored progress could not be read from IndexedDB: ' + error);
-          }
+  const readFolder = function (done) {
+    FS.mkdir(folder);
+    FS.mount(IDBFS, {}, folder);
+    FS.syncfs(true, function (error) {
+      if (error) {
+        console.error('STORAGE: stored progress could not be read from IndexedDB: ' + error);
+      }
+      done();
+    });
+  };
+
+  const takeTabLock = function (done) {
+    if (!navigator.locks || typeof navigator.locks.request !== 'function') {
+      console.warn('STORAGE: this browser has no Web Locks, so two tabs of Skyline cannot tell which ' +
+        'one keeps the progress; this one does');
+      store.held = true;
+      done();
+      return;
+    }
+    navigator.locks
+      .request(lockName, { ifAvailable: true }, function (lock) {
+        store.held = lock !== null;
+        done();
+        // Held until the page goes: the request's promise never settles while it lives.
+        return lock ? new Promise(function () {}) : undefined;
+      })
+      .catch(function (error) {
+        console.warn('STORAGE: the tab lock could not be asked for (' + error + '); this tab keeps the progress');
+        if (store.held === null) {
+          store.held = true;
           done();
+        }
       });
   };
 
-  const takeTabLock = function(done) {
-      if (!navigator.locks || typeof navigator.locks.request !== 'function') {
-          console.warn('STORAGE: this browser has no Web Locks, so two tabs of Skyline cannot tell which ' +
-                       'one keeps the progress; this one does');
-          store.held = true;
-          done();
-          return;
-      }
-      navigator.locks
-          .request(lockName, {ifAvailable : true},
-                   function(lock) {
-                       store.held = lock !== null;
-                       done();
-                       // Held until the page goes: the request's promise never settles while it lives.
-                       return lock ? new Promise(function() {}) : undefined;
-                   })
-          .catch(function(error) {
-              console.warn('STORAGE: the tab lock could not be asked for (' + error +
-                           '); this tab keeps the progress');
-              if (store.held === null) {
-                  store.held = true;
-                  done();
-              }
-          });
-  };
-
-  const start = function() {
-      addRunDependency('skyline-persistent-folder');
-      takeTabLock(
-          function() { readFolder(function() { removeRunDependency('skyline-persistent-folder'); }); });
+  const start = function () {
+    addRunDependency('skyline-persistent-folder');
+    takeTabLock(function () {
+      readFolder(function () {
+        removeRunDependency('skyline-persistent-folder');
+      });
+    });
   };
   if (!Module['preRun']) {
     Module['preRun'] = [];
