@@ -134,7 +134,7 @@ void Lobby::BuildTableRow() {
 void Lobby::BuildDailyRow() {
     _dailyDays.clear();
     for (const puzzle::CalendarDate day : SolvedDays()) {
-        // Only the latest days keep a city; a day solved by a forced win has none.
+        // Only the latest DailyCitiesKept days keep their cities.
         const StoredCity city = ParseStoredCity(engine::PlayerPrefs::GetString(DailyCityKey(day)));
         if (city.error != StoredCityError::None) {
             continue;
