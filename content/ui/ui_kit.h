@@ -12,7 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_place.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -32,38 +32,8 @@ inline constexpr glm::vec4 Shade{0.05f, 0.06f, 0.10f, 0.55f};
 inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
 } // namespace palette
 
-// Points of a parent's rectangle, as fractions of its size, for anchors and pivots.
-namespace edge {
-inline constexpr glm::vec2 TopLeft{0.0f, 1.0f};
-inline constexpr glm::vec2 Top{0.5f, 1.0f};
-inline constexpr glm::vec2 TopRight{1.0f, 1.0f};
-inline constexpr glm::vec2 Centre{0.5f, 0.5f};
-inline constexpr glm::vec2 BottomLeft{0.0f, 0.0f};
-inline constexpr glm::vec2 Bottom{0.5f, 0.0f};
-inline constexpr glm::vec2 BottomRight{1.0f, 0.0f};
-} // namespace edge
-
-// Where a rectangle sits in its parent: anchors, pivot, offset from the anchor point, size.
-struct RectPlace {
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 pivot{0.5f};
-    glm::vec2 position{0.0f};
-    glm::vec2 size{100.0f};
-
-    [[nodiscard]] static constexpr RectPlace At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-        return {anchor, anchor, {0.5f, 0.5f}, position, size};
-    }
-    // Pinned by its own corner (or edge midpoint) to the same point of the parent: `position`
-    // moves it in from there.
-    [[nodiscard]] static constexpr RectPlace Pinned(glm::vec2 point, glm::vec2 position, glm::vec2 size) {
-        return {point, point, point, position, size};
-    }
-    // Covers the parent, inset by `margin` on every side.
-    [[nodiscard]] static constexpr RectPlace Fill(float margin = 0.0f) {
-        return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2.0f * margin, -2.0f * margin}};
-    }
-};
+using engine::RectPlace;
+namespace edge = engine::edge;
 
 engine::GameObject* MakeRect(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                              const RectPlace& place);
