@@ -4,9 +4,11 @@
 #include "content/templates/ui_templates.h"
 #include "content/ui/ui_kit.h"
 #include "engine/services/resources.h"
-#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "game/camera/board_area.h"
 #include "game/ui/base_ui.h"
+#include "game/ui/shape_place.h"
 
 #include <string>
 
@@ -17,77 +19,140 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Transform;
 
-// The HUD's measurements, in design units of the 1080 x 2340 panel.
+// The HUD's measurements, in design units of the safe-area panel, whose short side is 1080 units
+// on a phone (screen_panel.h).
 constexpr float kMargin = 40.0f;             // from the panel's sides to the corner buttons
 constexpr float kTopInset = 35.0f;           // the top row's buttons, down from the top edge
 constexpr glm::vec2 kButton{150.0f, 150.0f}; // every square HUD button
-constexpr float kToolRowY = 330.0f;          // the tools' row, clear above the palette
-constexpr float kToolPitch = 170.0f;         // from one tool in the row to the next
+constexpr float kPitch = 170.0f;             // from one button to its neighbour in a row or column
 constexpr glm::vec2 kHintButton{180.0f, 150.0f};
 constexpr glm::vec2 kLevelPlate{460.0f, 140.0f};
 constexpr float kLevelPlateInset = 40.0f;
-constexpr float kHintTextY = 490.0f; // the hint's words, over the tools' row
-constexpr float kHintTextHeight = 110.0f;
-constexpr float kPaletteY = 60.0f;
-constexpr glm::vec2 kPaletteTray{1040.0f, 250.0f};
 constexpr float kPaletteSpacing = 14.0f;
-constexpr glm::vec2 kBubble{860.0f, 130.0f}; // a guide hint
-constexpr float kPickBubbleY = 400.0f;       // over the palette
-constexpr float kBoardBubbleY = 520.0f;      // over the board, up from the screen's centre
+constexpr int kPalettePadding = 15;
+constexpr glm::vec2 kBubble{720.0f, 130.0f}; // a guide hint
+constexpr glm::vec2 kBubbleArrow{70.0f, 70.0f};
 constexpr glm::vec2 kBanner{760.0f, 150.0f};
 constexpr float kBannerInset = 230.0f;
 
+// Tall screens: the top row, the board, the hint's words, the tools' row and the palette at the
+// bottom within thumb reach. Notes sit above the eraser (the two tools that change marks).
+constexpr float kToolRowY = 330.0f;
+constexpr float kPaletteY = 60.0f;
+constexpr glm::vec2 kPaletteRow{1040.0f, 250.0f};
+constexpr float kHintTextY = kToolRowY + kButton.y + 20.0f;
+constexpr float kHintTextHeight = 110.0f;
+constexpr float kBoardBottom = kToolRowY + kPitch + kButton.y + 20.0f; // clear above the notes switch
+constexpr float kBoardTop = kTopInset + kButton.y + 20.0f;
+// The pick-a-height bubble sits over the tools with its arrow in the gap between Undo and Hint.
+constexpr float kPickBubbleY = kToolRowY + kPitch + 20.0f;
+constexpr float kPickArrowX = (kMargin + kPitch + kButton.x + 540.0f - kHintButton.x / 2.0f) / 2.0f - 540.0f;
+
+// Wide screens: a column of tools on the left (lobby and settings above the level, then the tools
+// in pairs), the board fitted to the height between the columns with the hint's words under it,
+// and the palette as a column of pairs on the right, within the right thumb's reach.
+constexpr float kToolColumn = kButton.x + kPitch; // two buttons and their gap
+constexpr glm::vec2 kLevelPlateWide{kToolColumn, 120.0f};
+constexpr glm::vec2 kPaletteColumn{2.0f * kPaletteButtonSize.x + kPaletteSpacing + 2.0f * kPalettePadding,
+                                   660.0f};
+constexpr float kBoardLeftWide = kMargin + kToolColumn + 30.0f;
+constexpr float kBoardRightWide = kMargin + kPaletteColumn.x + 30.0f;
+constexpr float kBoardCentreWide = (kBoardLeftWide - kBoardRightWide) / 2.0f; // off the panel's centre
+constexpr float kHintTextYWide = 30.0f;
+constexpr float kBoardBottomWide = kHintTextYWide + kHintTextHeight + 20.0f;
+
 constexpr int kLevelFont = 76;
-constexpr int kToolFont = 40;
-constexpr int kHintFont = 40;
+constexpr int kToolFont = 44;
+constexpr int kHintFont = 44;
 constexpr int kBubbleFont = 50;
 constexpr int kBannerFont = 72;
 
-// Where each of the screen's pieces sits.
+// Under a bubble over the board, the arrow points down at it from the bubble's middle.
+constexpr RectPlace kBoardArrow =
+    RectPlace::At(edge::Bottom, {0.0f, -kBubbleArrow.y / 2.0f - 6.0f}, kBubbleArrow);
+
+// Where each of the screen's pieces sits, for one arrangement.
 struct HudLayout {
     RectPlace lobby, level, settings;
     RectPlace topView, undo, hint, redo, clear, notes;
-    RectPlace hintText, palette;
-    RectPlace pickBubble, tapBubble, turnBubble;
+    RectPlace hintText, palette, boardArea;
+    RectPlace pickBubble, pickArrow, boardBubble, boardArrow;
     RectPlace banner;
 };
 
-constexpr HudLayout kPortrait{
+constexpr HudLayout kTall{
     .lobby = RectPlace::Pinned(edge::TopLeft, {kMargin, -kTopInset}, kButton),
     .level = RectPlace::Pinned(edge::Top, {0.0f, -kLevelPlateInset}, kLevelPlate),
     .settings = RectPlace::Pinned(edge::TopRight, {-kMargin, -kTopInset}, kButton),
     .topView = RectPlace::Pinned(edge::BottomLeft, {kMargin, kToolRowY}, kButton),
-    .undo = RectPlace::Pinned(edge::BottomLeft, {kMargin + kToolPitch, kToolRowY}, kButton),
+    .undo = RectPlace::Pinned(edge::BottomLeft, {kMargin + kPitch, kToolRowY}, kButton),
     .hint = RectPlace::Pinned(edge::Bottom, {0.0f, kToolRowY}, kHintButton),
-    .redo = RectPlace::Pinned(edge::BottomRight, {-kMargin - kToolPitch, kToolRowY}, kButton),
+    .redo = RectPlace::Pinned(edge::BottomRight, {-kMargin - kPitch, kToolRowY}, kButton),
     .clear = RectPlace::Pinned(edge::BottomRight, {-kMargin, kToolRowY}, kButton),
-    // Above the eraser: pencil and eraser are the two tools that change marks, not the view.
-    .notes = RectPlace::Pinned(edge::BottomRight, {-kMargin, kToolRowY + kToolPitch}, kButton),
+    .notes = RectPlace::Pinned(edge::BottomRight, {-kMargin, kToolRowY + kPitch}, kButton),
+    // Left of the notes switch, so long words never run under it.
     .hintText = {.anchorMin = edge::BottomLeft,
                  .anchorMax = edge::BottomRight,
                  .pivot = edge::Bottom,
-                 .position = {0.0f, kHintTextY},
-                 .size = {-2.0f * kMargin, kHintTextHeight}},
-    .palette = RectPlace::Pinned(edge::Bottom, {0.0f, kPaletteY}, kPaletteTray),
+                 .position = {-kPitch / 2.0f, kHintTextY},
+                 .size = {-2.0f * kMargin - kPitch, kHintTextHeight}},
+    .palette = RectPlace::Pinned(edge::Bottom, {0.0f, kPaletteY}, kPaletteRow),
+    .boardArea = RectPlace::Inset(0.0f, kBoardBottom, 0.0f, kBoardTop),
     .pickBubble = RectPlace::Pinned(edge::Bottom, {0.0f, kPickBubbleY}, kBubble),
-    .tapBubble = RectPlace::Pinned(edge::Centre, {0.0f, kBoardBubbleY}, kBubble),
-    .turnBubble = RectPlace::Pinned(edge::Centre, {0.0f, kBoardBubbleY}, kBubble),
+    .pickArrow = RectPlace::At(edge::Bottom, {kPickArrowX, -kBubbleArrow.y / 2.0f - 6.0f}, kBubbleArrow),
+    .boardBubble = RectPlace::At(edge::Centre, {0.0f, 520.0f}, kBubble),
+    .boardArrow = kBoardArrow,
     .banner = RectPlace::Pinned(edge::Top, {0.0f, -kBannerInset}, kBanner),
 };
 
+constexpr HudLayout kWide{
+    .lobby = RectPlace::Pinned(edge::TopLeft, {kMargin, -kTopInset}, kButton),
+    .level = RectPlace::Pinned(edge::TopLeft, {kMargin, -kTopInset - kButton.y - 20.0f}, kLevelPlateWide),
+    .settings = RectPlace::Pinned(edge::TopLeft, {kMargin + kPitch, -kTopInset}, kButton),
+    .topView = RectPlace::Pinned(edge::BottomLeft, {kMargin, kMargin + 2.0f * kPitch}, kButton),
+    .undo = RectPlace::Pinned(edge::BottomLeft, {kMargin, kMargin + kPitch}, kButton),
+    .hint = RectPlace::Pinned(edge::BottomLeft, {kMargin + kPitch, kMargin + 2.0f * kPitch}, kButton),
+    .redo = RectPlace::Pinned(edge::BottomLeft, {kMargin + kPitch, kMargin + kPitch}, kButton),
+    .clear = RectPlace::Pinned(edge::BottomLeft, {kMargin + kPitch, kMargin}, kButton),
+    .notes = RectPlace::Pinned(edge::BottomLeft, {kMargin, kMargin}, kButton),
+    .hintText = {.anchorMin = edge::BottomLeft,
+                 .anchorMax = edge::BottomRight,
+                 .pivot = edge::Bottom,
+                 .position = {kBoardCentreWide, kHintTextYWide},
+                 .size = {-kBoardLeftWide - kBoardRightWide, kHintTextHeight}},
+    .palette = RectPlace::Pinned(edge::BottomRight, {-kMargin, kMargin}, kPaletteColumn),
+    .boardArea = RectPlace::Inset(kBoardLeftWide, kBoardBottomWide, kBoardRightWide, 20.0f),
+    // Over the palette's column, its arrow down at the column's middle.
+    .pickBubble = RectPlace::Pinned(edge::BottomRight,
+                                    {-kMargin, kMargin + kPaletteColumn.y + kBubbleArrow.y + 20.0f}, kBubble),
+    .pickArrow = RectPlace::At(edge::BottomRight, {-kPaletteColumn.x / 2.0f, -kBubbleArrow.y / 2.0f - 6.0f},
+                               kBubbleArrow),
+    .boardBubble = RectPlace::Pinned(edge::Top, {kBoardCentreWide, -60.0f}, kBubble),
+    .boardArrow = kBoardArrow,
+    .banner = RectPlace::Pinned(edge::Top, {kBoardCentreWide, -kMargin}, kBanner),
+};
+
+// Places the object by the screen's shape, each arrangement taking its entry for that piece.
+void Shaped(GameObject& object, RectPlace HudLayout::*piece) {
+    auto* place = object.AddComponent<ShapePlace>();
+    place->tall = kTall.*piece;
+    place->wide = kWide.*piece;
+}
+
+template <class Widget> Widget* Shaped(Widget* widget, RectPlace HudLayout::*piece) {
+    Shaped(*widget->GetGameObject(), piece);
+    return widget;
+}
+
 // A guide hint: a bubble with its words and an arrow under it, pointing down at what it is about.
-GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, const RectPlace& place,
-                     const std::string& text) {
-    engine::Image* bubble = MakePlate(scene, name, parent, place, palette::Accent, 44);
+GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, RectPlace HudLayout::*piece,
+                     RectPlace HudLayout::*arrowPiece, const std::string& text) {
+    engine::Image* bubble = Shaped(MakePlate(scene, name, parent, kTall.*piece, palette::Accent, 44), piece);
     MakeLabel(scene, "Text", bubble->GetTransform(), RectPlace::Fill(20.0f), text, kBubbleFont,
               palette::White);
-    engine::Image* arrow = MakeIcon(scene, "Arrow", bubble->GetTransform(),
-                                    {.anchorMin = edge::Bottom,
-                                     .anchorMax = edge::Bottom,
-                                     .pivot = edge::Top,
-                                     .position = {0.0f, -6.0f},
-                                     .size = {90.0f, 90.0f}},
-                                    Icon::Right, palette::Accent);
+    engine::Image* arrow =
+        MakeIcon(scene, "Arrow", bubble->GetTransform(), kTall.*arrowPiece, Icon::Right, palette::Accent);
+    Shaped(arrow, arrowPiece);
     arrow->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     bubble->GetGameObject()->SetActive(false); // the guide shows each hint when its step begins
     return bubble->GetGameObject();
@@ -96,50 +161,73 @@ GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, c
 } // namespace
 
 GameScreen BuildGameScreen(Scene& scene) {
-    const HudLayout& layout = kPortrait;
     GameScreen screen;
     Transform* panel = BuildScreenPanel(scene);
 
     GameObject* hud = MakeRect(scene, "HUD", panel, RectPlace::Fill());
     screen.hud = hud;
     Transform* top = hud->GetTransform();
-    engine::Image* levelPlate = MakePlate(scene, "LevelPlate", top, layout.level, palette::HudPlate, 70);
+    // Between the HUD's bands: where the board is framed.
+    GameObject* boardArea = MakeRect(scene, "BoardArea", top, kTall.boardArea);
+    Shaped(*boardArea, &HudLayout::boardArea);
+    boardArea->AddComponent<BoardArea>();
+
+    engine::Image* levelPlate =
+        Shaped(MakePlate(scene, "LevelPlate", top, kTall.level, palette::HudPlate, 60), &HudLayout::level);
     screen.stageText = MakeLabel(scene, "StageText", levelPlate->GetTransform(), RectPlace::Fill(), "Level 1",
                                  kLevelFont, palette::White);
     engine::Button* lobby =
-        MakeIconButton(scene, "LobbyButton", top, layout.lobby, Icon::City, palette::HudPlate);
+        Shaped(MakeIconButton(scene, "LobbyButton", top, kTall.lobby, Icon::City, palette::HudPlate),
+               &HudLayout::lobby);
     engine::Button* settings =
-        MakeIconButton(scene, "SettingButton", top, layout.settings, Icon::Gear, palette::HudPlate);
+        Shaped(MakeIconButton(scene, "SettingButton", top, kTall.settings, Icon::Gear, palette::HudPlate),
+               &HudLayout::settings);
     screen.topViewBtn =
-        MakeIconButton(scene, "TopViewButton", top, layout.topView, Icon::TopView, palette::HudPlate);
-    screen.clearBtn = MakeIconButton(scene, "ClearButton", top, layout.clear, Icon::Clear, palette::HudPlate);
-    screen.notesToggle = MakeIconToggle(scene, "NotesToggle", top, layout.notes, Icon::Pencil,
-                                        palette::HudPlate, palette::Accent);
-    screen.undoBtn = MakeButton(scene, "UndoButton", top, layout.undo, "Undo", palette::HudPlate, kToolFont);
-    screen.redoBtn = MakeButton(scene, "RedoButton", top, layout.redo, "Redo", palette::HudPlate, kToolFont);
-    screen.hintBtn = MakeButton(scene, "HintButton", top, layout.hint, "Hint", palette::HudPlate, kToolFont);
-    screen.hintText = MakeLabel(scene, "HintText", top, layout.hintText, "", kHintFont, palette::Ink);
+        Shaped(MakeIconButton(scene, "TopViewButton", top, kTall.topView, Icon::TopView, palette::HudPlate),
+               &HudLayout::topView);
+    screen.clearBtn =
+        Shaped(MakeIconButton(scene, "ClearButton", top, kTall.clear, Icon::Clear, palette::HudPlate),
+               &HudLayout::clear);
+    screen.notesToggle = Shaped(MakeIconToggle(scene, "NotesToggle", top, kTall.notes, Icon::Pencil,
+                                               palette::HudPlate, palette::Accent),
+                                &HudLayout::notes);
+    screen.undoBtn =
+        Shaped(MakeButton(scene, "UndoButton", top, kTall.undo, "Undo", palette::HudPlate, kToolFont),
+               &HudLayout::undo);
+    screen.redoBtn =
+        Shaped(MakeButton(scene, "RedoButton", top, kTall.redo, "Redo", palette::HudPlate, kToolFont),
+               &HudLayout::redo);
+    screen.hintBtn =
+        Shaped(MakeButton(scene, "HintButton", top, kTall.hint, "Hint", palette::HudPlate, kToolFont),
+               &HudLayout::hint);
+    screen.hintText = Shaped(MakeLabel(scene, "HintText", top, kTall.hintText, "", kHintFont, palette::Ink),
+                             &HudLayout::hintText);
     auto* baseUi = hud->AddComponent<BaseUI>();
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;
 
-    engine::Image* tray = MakePlate(scene, "Palette", panel, layout.palette, palette::HudPlate, 60, true);
-    auto* row = tray->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetSpacing(kPaletteSpacing);
-    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Image* tray = Shaped(
+        MakePlate(scene, "Palette", panel, kTall.palette, palette::HudPlate, 60, true), &HudLayout::palette);
+    // A row on a tall screen, a column of pairs on a wide one: the tray's width decides.
+    auto* grid = tray->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(kPaletteButtonSize);
+    grid->SetSpacing(glm::vec2(kPaletteSpacing));
+    grid->SetPadding({kPalettePadding, kPalettePadding, kPalettePadding, kPalettePadding});
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     screen.paletteRoot = tray->GetTransform();
     screen.paletteButtonTemplate = engine::Resources::Load<GameObject>(kPaletteButtonPath);
 
     // Under the HUD, so a hint still showing goes with it when the city stands.
     Transform* hints = MakeRect(scene, "GuideHints", top, RectPlace::Fill())->GetTransform();
-    screen.guideHints[0] =
-        MakeHint(scene, "PickHeightHint", hints, layout.pickBubble, "Pick the height 3 below");
-    screen.guideHints[1] =
-        MakeHint(scene, "TapBoardHint", hints, layout.tapBubble, "Now tap a cell of the block");
-    screen.guideHints[2] =
-        MakeHint(scene, "TurnViewHint", hints, layout.turnBubble, "Drag to turn the block around");
+    screen.guideHints[0] = MakeHint(scene, "PickHeightHint", hints, &HudLayout::pickBubble,
+                                    &HudLayout::pickArrow, "Pick the height 3 below");
+    screen.guideHints[1] = MakeHint(scene, "TapBoardHint", hints, &HudLayout::boardBubble,
+                                    &HudLayout::boardArrow, "Now tap a cell of the block");
+    screen.guideHints[2] = MakeHint(scene, "TurnViewHint", hints, &HudLayout::boardBubble,
+                                    &HudLayout::boardArrow, "Drag to turn the block around");
 
-    engine::Image* banner = MakePlate(scene, "SettleBanner", panel, layout.banner, palette::Accent, 75);
+    engine::Image* banner = Shaped(MakePlate(scene, "SettleBanner", panel, kTall.banner, palette::Accent, 75),
+                                   &HudLayout::banner);
     MakeLabel(scene, "Text", banner->GetTransform(), RectPlace::Fill(), "Solved!", kBannerFont,
               palette::White);
     banner->GetGameObject()->SetActive(false);

@@ -50,8 +50,10 @@ RectPlace CornerClose() {
     return {{1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -20.0f}, {120.0f, 120.0f}};
 }
 
-void RegisterWindow(GameObject& root) {
-    engine::Resources::Register(std::string(WindowFolder) + root.Name(), root);
+// Registers the window under its name, its card being the window's backing plate.
+void RegisterWindow(const WindowFrame& frame) {
+    frame.root->GetComponent<WindowBase>()->_plate = frame.card->GetGameObject();
+    engine::Resources::Register(std::string(WindowFolder) + frame.root->Name(), *frame.root);
 }
 
 // A line of four buildings with the count seen from each end, the rule in one picture.
@@ -102,11 +104,12 @@ void MakeHelpWindow(Scene& store) {
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
     line("Keys", -1390.0f, 400.0f,
          "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, Backspace "
-         "empties, T looks from the top, H gives a hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
+         "empties, T looks from the top, H gives a hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc "
+         "closes a window or quits.");
     engine::Button* close =
         MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;
-    RegisterWindow(*frame.root);
+    RegisterWindow(frame);
 }
 
 void MakeSettingWindow(Scene& store) {
@@ -130,7 +133,7 @@ void MakeSettingWindow(Scene& store) {
     window->_soundToggle = sound;
     window->_vibrateToggle = vibrate;
     window->_helpBtn = help;
-    RegisterWindow(*frame.root);
+    RegisterWindow(frame);
 }
 
 std::shared_ptr<engine::AnimationClip> StarPopClip() {
@@ -181,7 +184,7 @@ void MakeSettleWindow(Scene& store, std::string_view name, const std::string& ti
         MakeLabel(store, "Run", frame.card,
                   {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -720.0f}, {-120.0f, 150.0f}}, "", 48,
                   palette::Calm);
-    RegisterWindow(*frame.root);
+    RegisterWindow(frame);
 }
 
 void MakeQuitWindow(Scene& store) {
@@ -200,22 +203,20 @@ void MakeQuitWindow(Scene& store) {
     auto* window = frame.root->AddComponent<QuitWindow>();
     window->_closeBtn = stay;
     window->_quitBtn = quit;
-    RegisterWindow(*frame.root);
+    RegisterWindow(frame);
 }
-
-constexpr glm::vec2 PaletteButton{150.0f, 196.0f};
 
 // One palette button: a highlight ring behind a paper plate that holds the height's picture and
 // its number. Made in the template store; the palette copies it once per height.
 GameObject* MakePaletteButton(Scene& store) {
     GameObject* root =
-        MakeRect(store, "PaletteButton", nullptr, RectPlace::At({0.5f, 0.5f}, {0, 0}, PaletteButton));
+        MakeRect(store, "PaletteButton", nullptr, RectPlace::At({0.5f, 0.5f}, {0, 0}, kPaletteButtonSize));
     engine::Image* highlight =
         MakePlate(store, "Selected", root->GetTransform(), RectPlace::Fill(-12.0f), palette::Accent, 40);
-    highlight->SetSprite(RoundedPlate(int(PaletteButton.x + 24), int(PaletteButton.y + 24), 40));
+    highlight->SetSprite(RoundedPlate(int(kPaletteButtonSize.x + 24), int(kPaletteButtonSize.y + 24), 40));
     engine::Button* button =
-        MakeButton(store, "Button", root->GetTransform(), RectPlace::At({0.5f, 0.5f}, {0, 0}, PaletteButton),
-                   "", palette::Paper);
+        MakeButton(store, "Button", root->GetTransform(),
+                   RectPlace::At({0.5f, 0.5f}, {0, 0}, kPaletteButtonSize), "", palette::Paper);
     engine::Image* picture =
         MakePlate(store, "Picture", button->GetTransform(),
                   RectPlace::At({0.5f, 0.5f}, {0.0f, 18.0f}, {120.0f, 120.0f}), palette::White, 0);

@@ -4,9 +4,12 @@
 // design units.
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace skyline::content {
 
 inline constexpr const char* kPaletteButtonPath = "Prefabs/UI/PaletteButton";
+inline constexpr glm::vec2 kPaletteButtonSize{150.0f, 196.0f}; // design units
 
 void RegisterUiTemplates();
 

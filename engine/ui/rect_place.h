@@ -38,6 +38,14 @@ struct RectPlace {
     [[nodiscard]] static constexpr RectPlace Pinned(glm::vec2 point, glm::vec2 position, glm::vec2 size) {
         return {point, point, point, position, size};
     }
+    // Covers the parent less these insets from its sides.
+    [[nodiscard]] static constexpr RectPlace Inset(float left, float bottom, float right, float top) {
+        return {edge::BottomLeft,
+                edge::TopRight,
+                edge::Centre,
+                {(left - right) * 0.5f, (bottom - top) * 0.5f},
+                {-(left + right), -(bottom + top)}};
+    }
     // Covers the parent, inset by `margin` on every side.
     [[nodiscard]] static constexpr RectPlace Fill(float margin = 0.0f) {
         return {

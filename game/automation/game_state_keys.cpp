@@ -3,12 +3,15 @@
 #include "engine/core/runtime.h"
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
+#include "game/automation/widget_report.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/board/sign_light.h"
+#include "game/camera/board_area.h"
+#include "game/camera/screen_shape.h"
 #include "game/data/best_times.h"
 #include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
@@ -276,6 +279,18 @@ std::optional<Json> WindowsKey() {
     return Json(OpenWindowNames(*manager));
 }
 
+std::optional<Json> ShapeKey() { return Json(std::string(ShapeName(CurrentScreenLayout().shape))); }
+
+// [x, y, w, h] in screen pixels from the top-left corner, like a widget's rect.
+std::optional<Json> BoardAreaKey() {
+    const BoardArea* area = Find<BoardArea>();
+    if (!area) {
+        return std::nullopt;
+    }
+    const engine::Rect rect = area->ScreenRect();
+    return Json{rect.x, float(engine::Screen::Height()) - (rect.y + rect.height), rect.width, rect.height};
+}
+
 std::optional<Json> PrefsKeyValues() {
     Json cities = Json::object();
     const GameDataManager* data = Find<GameDataManager>();
@@ -337,6 +352,9 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("hint", HintKey);
     state.Add("best", BestKey);
     state.Add("lobby", LobbyKey);
+    state.Add("shape", ShapeKey);
+    state.Add("boardArea", BoardAreaKey);
+    state.Add("widgets", WidgetsKey);
 }
 
 } // namespace skyline
