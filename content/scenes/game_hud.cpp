@@ -48,20 +48,23 @@ constexpr float kBoardTop = kTopInset + kButton.y + 20.0f;
 constexpr float kPickBubbleY = kToolRowY + kPitch + 20.0f;
 constexpr float kPickArrowX = (kMargin + kPitch + kButton.x + 540.0f - kHintButton.x / 2.0f) / 2.0f - 540.0f;
 
-// Wide screens: a column of tools on the left (lobby and settings above the level, then the tools
-// in pairs), the board fitted to the height between the columns with the hint's words under it,
-// and the palette as a column of pairs on the right, within the right thumb's reach.
-constexpr float kToolColumn = kButton.x + kPitch; // two buttons and their gap
-constexpr glm::vec2 kLevelPlateWide{kToolColumn, 120.0f};
+// Wide screens: a column of tools on the left (lobby and settings at the top, the hint's words
+// under them, then the tools in pairs), the board fitted to the whole height between the columns,
+// and on the right the level over the palette as a column of pairs, within the right thumb's reach.
+constexpr float kToolColumn = kButton.x + kPitch;         // two buttons and their gap
+constexpr float kToolColumnTop = kMargin + 3.0f * kPitch; // the three rows of tools, from the bottom
 constexpr glm::vec2 kPaletteColumn{2.0f * kPaletteButtonSize.x + kPaletteSpacing + 2.0f * kPalettePadding,
                                    660.0f};
+constexpr glm::vec2 kLevelPlateWide{kPaletteColumn.x, 120.0f};
 constexpr float kBoardLeftWide = kMargin + kToolColumn + 30.0f;
 constexpr float kBoardRightWide = kMargin + kPaletteColumn.x + 30.0f;
 constexpr float kBoardCentreWide = (kBoardLeftWide - kBoardRightWide) / 2.0f; // off the panel's centre
-constexpr float kHintTextYWide = 30.0f;
-constexpr float kBoardBottomWide = kHintTextYWide + kHintTextHeight + 20.0f;
+constexpr float kBoardInsetWide = 20.0f;                                      // above and below
+constexpr float kHintTextTopWide = kTopInset + kButton.y + 20.0f;
+// Down to the tools on a phone turned (1080 units high); taller screens leave room below it.
+constexpr float kHintTextHeightWide = 1080.0f - kHintTextTopWide - kToolColumnTop;
 
-constexpr int kLevelFont = 76;
+constexpr int kLevelFont = 64; // "Level 100" fits the plate of either arrangement
 constexpr int kToolFont = 44;
 constexpr int kHintFont = 44;
 constexpr int kBubbleFont = 50;
@@ -107,7 +110,7 @@ constexpr HudLayout kTall{
 
 constexpr HudLayout kWide{
     .lobby = RectPlace::Pinned(edge::TopLeft, {kMargin, -kTopInset}, kButton),
-    .level = RectPlace::Pinned(edge::TopLeft, {kMargin, -kTopInset - kButton.y - 20.0f}, kLevelPlateWide),
+    .level = RectPlace::Pinned(edge::TopRight, {-kMargin, -kTopInset}, kLevelPlateWide),
     .settings = RectPlace::Pinned(edge::TopLeft, {kMargin + kPitch, -kTopInset}, kButton),
     .topView = RectPlace::Pinned(edge::BottomLeft, {kMargin, kMargin + 2.0f * kPitch}, kButton),
     .undo = RectPlace::Pinned(edge::BottomLeft, {kMargin, kMargin + kPitch}, kButton),
@@ -115,13 +118,10 @@ constexpr HudLayout kWide{
     .redo = RectPlace::Pinned(edge::BottomLeft, {kMargin + kPitch, kMargin + kPitch}, kButton),
     .clear = RectPlace::Pinned(edge::BottomLeft, {kMargin + kPitch, kMargin}, kButton),
     .notes = RectPlace::Pinned(edge::BottomLeft, {kMargin, kMargin}, kButton),
-    .hintText = {.anchorMin = edge::BottomLeft,
-                 .anchorMax = edge::BottomRight,
-                 .pivot = edge::Bottom,
-                 .position = {kBoardCentreWide, kHintTextYWide},
-                 .size = {-kBoardLeftWide - kBoardRightWide, kHintTextHeight}},
+    .hintText =
+        RectPlace::Pinned(edge::TopLeft, {kMargin, -kHintTextTopWide}, {kToolColumn, kHintTextHeightWide}),
     .palette = RectPlace::Pinned(edge::BottomRight, {-kMargin, kMargin}, kPaletteColumn),
-    .boardArea = RectPlace::Inset(kBoardLeftWide, kBoardBottomWide, kBoardRightWide, 20.0f),
+    .boardArea = RectPlace::Inset(kBoardLeftWide, kBoardInsetWide, kBoardRightWide, kBoardInsetWide),
     // Over the palette's column, its arrow down at the column's middle.
     .pickBubble = RectPlace::Pinned(edge::BottomRight,
                                     {-kMargin, kMargin + kPaletteColumn.y + kBubbleArrow.y + 20.0f}, kBubble),
@@ -170,7 +170,7 @@ GameScreen BuildGameScreen(Scene& scene) {
     // Between the HUD's bands: where the board is framed.
     GameObject* boardArea = MakeRect(scene, "BoardArea", top, kTall.boardArea);
     Shaped(*boardArea, &HudLayout::boardArea);
-    boardArea->AddComponent<BoardArea>();
+    screen.boardArea = boardArea->AddComponent<BoardArea>();
 
     engine::Image* levelPlate =
         Shaped(MakePlate(scene, "LevelPlate", top, kTall.level, palette::HudPlate, 60), &HudLayout::level);

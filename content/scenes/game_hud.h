@@ -1,6 +1,7 @@
 // The play scene's screen: the safe-area panel with the HUD (stage number, lobby and settings
-// buttons, top view, undo, redo, hint and clear, and the hint's words), the height palette with its button template, the first-play
-// guide's three hints and the root the windows open under.
+// buttons, top view, undo, redo, hint and clear, and the hint's words) and the board's area between
+// them, the height palette with its button template, the first-play guide's three hints and the
+// root the windows open under; each piece placed for the screen's shape.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/camera/board_area.h"
 
 #include <array>
 
@@ -16,6 +18,7 @@ namespace skyline::content {
 
 struct GameScreen {
     engine::GameObject* hud = nullptr; // carries BaseUI; hidden once the city stands
+    BoardArea* boardArea = nullptr;    // where the board is framed, between the HUD's pieces
     engine::Text* stageText = nullptr;
     engine::Button* clearBtn = nullptr;
     engine::Button* topViewBtn = nullptr;

@@ -17,6 +17,7 @@
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
+#include "game/camera/board_framing.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/camera/view_change.h"
@@ -245,6 +246,11 @@ void BuildGameScene(Scene& scene) {
     }
 
     GameScreen screen = BuildGameScreen(scene);
+    for (engine::Camera* camera : {board, top}) {
+        auto* framing = camera->GetGameObject()->AddComponent<BoardFraming>();
+        framing->_area = screen.boardArea;
+        framing->FocusDistance = kBoardCameraDistance;
+    }
 
     GameObject* managers = scene.CreateGameObject("GameManagers");
     managers->AddComponent<GameMgr>();

@@ -4,11 +4,13 @@
 #include "engine/render/animation.h"
 #include "engine/render/animation_clip.h"
 #include "engine/services/resources.h"
+#include "engine/ui/screen_cover.h"
 #include "game/board/notes_auto_clear_switch.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/ui/common_win_settle_window.h"
 #include "game/ui/quit_window.h"
 #include "game/ui/setting_window.h"
+#include "game/ui/shape_place.h"
 #include "game/ui/window_base.h"
 #include "game/ui/window_name.h"
 
@@ -24,6 +26,7 @@ using engine::Scene;
 using engine::Transform;
 
 constexpr std::string_view WindowFolder = "Prefabs/UI/Window/";
+constexpr float kCardMargin = 30.0f; // the least room kept between a window's card and the screen's edges
 
 struct WindowFrame {
     GameObject* root;
@@ -33,9 +36,16 @@ struct WindowFrame {
 // The shade and the card every window shares, with a title across the card's top.
 WindowFrame MakeFrame(Scene& store, std::string_view name, glm::vec2 cardSize, const std::string& title) {
     GameObject* root = MakeRect(store, std::string(name), nullptr, RectPlace::Fill());
-    root->AddComponent<engine::Image>()->SetColor(palette::Shade); // takes presses: nothing under it reacts
+    // Over the whole screen, the strips beside a notch too; it takes presses: nothing under it reacts.
+    GameObject* shade = MakeRect(store, "Shade", root->GetTransform(), RectPlace::Fill());
+    shade->AddComponent<engine::Image>()->SetColor(palette::Shade);
+    shade->AddComponent<engine::ScreenCover>();
     engine::Image* card = MakePlate(store, "Card", root->GetTransform(),
                                     RectPlace::At({0.5f, 0.5f}, {0, 0}, cardSize), palette::Paper, 56, true);
+    // A card drawn for a tall screen shrinks to fit a wide one.
+    auto* fit = card->GetGameObject()->AddComponent<ShapePlace>();
+    fit->tall = fit->wide = RectPlace::At({0.5f, 0.5f}, {0, 0}, cardSize);
+    fit->fitMargin = kCardMargin;
     MakeLabel(store, "Title", card->GetTransform(),
               {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {-80.0f, 120.0f}}, title, 84,
               palette::Ink);
