@@ -12,6 +12,7 @@
 #include "game/board/sign_light.h"
 #include "game/camera/board_area.h"
 #include "game/camera/screen_shape.h"
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
 #include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
@@ -163,6 +164,26 @@ std::optional<Json> BestKey() {
         }
     }
     return best;
+}
+
+// The best stars of every stage solved, and those of the solve just made once its city stands.
+std::optional<Json> StarsKey() {
+    const GameDataManager* data = Find<GameDataManager>();
+    Json stars = Json::object();
+    for (int stage = 0; data && stage < data->StageCount(); ++stage) {
+        if (const int best = GetBestStars(stage); best > 0) {
+            stars[std::to_string(stage)] = best;
+        }
+    }
+    return stars;
+}
+
+std::optional<Json> SolveStarsKey() {
+    const GameDirector* director = Find<GameDirector>();
+    if (!director || director->SolveStars() == 0) {
+        return std::nullopt;
+    }
+    return Json(director->SolveStars());
 }
 
 // The director's own view of the play, once it has a board to play on.
@@ -351,6 +372,8 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("redo", RedoKey);
     state.Add("hint", HintKey);
     state.Add("best", BestKey);
+    state.Add("stars", StarsKey);
+    state.Add("solveStars", SolveStarsKey);
     state.Add("lobby", LobbyKey);
     state.Add("shape", ShapeKey);
     state.Add("boardArea", BoardAreaKey);

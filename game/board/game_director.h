@@ -160,6 +160,11 @@ public:
 
     // The run that built the city, once StartBuild has run after a solved (not forced) board.
     [[nodiscard]] const std::optional<StageRun>& FinishedRun() const { return _finishedRun; }
+    // The hints shown and the clashes made so far in this stage, and the stars of its solve (0
+    // until the city stands, and for a forced board).
+    [[nodiscard]] int HintsShown() const { return _hintsShown; }
+    [[nodiscard]] int ClashesMade() const { return _clashesMade; }
+    [[nodiscard]] int SolveStars() const { return _solveStars; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -219,6 +224,9 @@ private:
     double _lastMoveAt = 0.0; // game time of the last move that changed the board
     bool _forced = false;     // the board was forced (debug): its victory sets no best time
     std::optional<StageRun> _finishedRun;
+    int _hintsShown = 0;
+    int _clashesMade = 0;
+    int _solveStars = 0;
     std::optional<puzzle::BoardHint> _hint;
 };
 

@@ -23,6 +23,7 @@ bool GameDirector::ShowHint() {
         }
         return false;
     }
+    ++_hintsShown;
     if (text) {
         text->SetText("Row " + std::to_string(_hint->row + 1) + ", column " + std::to_string(_hint->col + 1) +
                       " holds " + std::to_string(_hint->height) + ": " + _hint->reason);

@@ -6,9 +6,39 @@
 #include "game/board/game_director.h"
 
 #include "engine/core/time.h"
+#include "game/board/board_rules.h"
+#include "game/board/height_grid.h"
 #include "game/board/place_mgr.h"
 
 namespace skyline {
+namespace {
+
+// The cells whose block shares its height with another in its row or column.
+std::vector<bool> Clashing(const BoardHeights& heights, int size, const cfg::Stage& stage) {
+    rules::HeightGrid grid(size);
+    for (int cell = 0; cell < size * size && cell < static_cast<int>(heights.size()); ++cell) {
+        grid.Set(cell / size, cell % size, heights[static_cast<std::size_t>(cell)]);
+    }
+    rules::CheckUniqueOnLine(grid, stage);
+    std::vector<bool> clashing;
+    for (int cell = 0; cell < size * size; ++cell) {
+        clashing.push_back(grid.Warned(cell / size, cell % size));
+    }
+    return clashing;
+}
+
+// A move makes a clash when a block it put down clashes; taking one away or moving it is no slip.
+bool MadeClash(const BoardHeights& before, const BoardHeights& after, int size, const cfg::Stage& stage) {
+    const std::vector<bool> clashing = Clashing(after, size, stage);
+    for (std::size_t cell = 0; cell < clashing.size() && cell < before.size(); ++cell) {
+        if (clashing[cell] && after[cell] != 0 && after[cell] != before[cell]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 BoardHeights GameDirector::Heights() const {
     BoardHeights heights;
@@ -36,6 +66,8 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     const bool blocksChanged = after.heights != before.heights;
+    const cfg::Stage* stage = PlayingStage();
+    const bool clash = blocksChanged && stage && MadeClash(before.heights, after.heights, _slots.Size(), *stage);
     if (HistoryOpen()) {
         _history.Record(before, std::move(after));
     }
@@ -44,6 +76,7 @@ void GameDirector::AfterMove(const BoardState& before) {
     }
     ++_moveCount;
     _lastMoveAt = engine::Time::GameTime();
+    _clashesMade += clash ? 1 : 0;
     RefreshSigns();
     HideHint();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/services/resources.h"
+#include "game/data/best_stars.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/ui/common_win_settle_window.h"
@@ -53,6 +54,9 @@ engine::Sequence GameDirector::IPopSettleWindow() {
     if (auto* win =
             WindowManager::Instance()->FindWindow<CommonWinSettleWindow>(WindowName::WinSettleWindow)) {
         win->ShowRun(_finishedRun, GetBestRun(GameDataManager::Instance()->StageIndex()));
+        if (_solveStars > 0) {
+            win->ShowStars(_solveStars);
+        }
     }
 }
 
@@ -100,6 +104,8 @@ void GameDirector::StartBuild() {
         const StageRun run{static_cast<float>(_lastMoveAt - _startedAt), _moveCount};
         RecordStageRun(GameDataManager::Instance()->StageIndex(), run);
         _finishedRun = run;
+        _solveStars = StarsFor(_hintsShown, _clashesMade);
+        RecordStageStars(GameDataManager::Instance()->StageIndex(), _solveStars);
     }
 
     if (engine::GameObject* hud = _baseUI.Get()) {
