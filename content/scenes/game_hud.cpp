@@ -226,8 +226,9 @@ GameScreen BuildGameScreen(Scene& scene) {
     screen.guideHints[2] = MakeHint(scene, "TurnViewHint", hints, &HudLayout::boardBubble,
                                     &HudLayout::boardArrow, "Drag to turn the block around");
 
-    engine::Image* banner = Shaped(MakePlate(scene, "SettleBanner", panel, kTall.banner, palette::Accent, 75),
-                                   &HudLayout::banner);
+    // Under the HUD too: "Solved!" shows while the board turns back and goes when the city stands.
+    engine::Image* banner =
+        Shaped(MakePlate(scene, "SettleBanner", top, kTall.banner, palette::Accent, 75), &HudLayout::banner);
     MakeLabel(scene, "Text", banner->GetTransform(), RectPlace::Fill(), "Solved!", kBannerFont,
               palette::White);
     banner->GetGameObject()->SetActive(false);

@@ -31,25 +31,43 @@ constexpr float kCardMargin = 30.0f; // the least room kept between a window's c
 struct WindowFrame {
     GameObject* root;
     Transform* card;
+    engine::Text* title;
 };
 
+// Where a window's card sits on a tall and on a wide screen.
+struct CardPlace {
+    RectPlace tall, wide;
+    [[nodiscard]] static CardPlace Centred(glm::vec2 size) {
+        const RectPlace centred = RectPlace::At(edge::Centre, {0, 0}, size);
+        return {centred, centred};
+    }
+};
+
+// Puts the widget where the screen's shape wants it, on every layout pass.
+template <class Widget> Widget* ByShape(Widget* widget, const RectPlace& tall, const RectPlace& wide) {
+    auto* place = widget->GetGameObject()->template AddComponent<ShapePlace>();
+    place->tall = tall;
+    place->wide = wide;
+    return widget;
+}
+
 // The shade and the card every window shares, with a title across the card's top.
-WindowFrame MakeFrame(Scene& store, std::string_view name, glm::vec2 cardSize, const std::string& title) {
+WindowFrame MakeFrame(Scene& store, std::string_view name, const CardPlace& cardPlace,
+                      const std::string& title, glm::vec4 shadeColour = palette::Shade) {
     GameObject* root = MakeRect(store, std::string(name), nullptr, RectPlace::Fill());
     // Over the whole screen, the strips beside a notch too; it takes presses: nothing under it reacts.
     GameObject* shade = MakeRect(store, "Shade", root->GetTransform(), RectPlace::Fill());
-    shade->AddComponent<engine::Image>()->SetColor(palette::Shade);
+    shade->AddComponent<engine::Image>()->SetColor(shadeColour);
     shade->AddComponent<engine::ScreenCover>();
-    engine::Image* card = MakePlate(store, "Card", root->GetTransform(),
-                                    RectPlace::At({0.5f, 0.5f}, {0, 0}, cardSize), palette::Paper, 56, true);
-    // A card drawn for a tall screen shrinks to fit a wide one.
-    auto* fit = card->GetGameObject()->AddComponent<ShapePlace>();
-    fit->tall = fit->wide = RectPlace::At({0.5f, 0.5f}, {0, 0}, cardSize);
-    fit->fitMargin = kCardMargin;
-    MakeLabel(store, "Title", card->GetTransform(),
-              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {-80.0f, 120.0f}}, title, 84,
-              palette::Ink);
-    return {root, card->GetTransform()};
+    engine::Image* card =
+        MakePlate(store, "Card", root->GetTransform(), cardPlace.tall, palette::Paper, 56, true);
+    // A card larger than the screen allows (one drawn for a tall screen on a wide one) shrinks to fit.
+    ByShape(card, cardPlace.tall, cardPlace.wide)->GetComponent<ShapePlace>()->fitMargin = kCardMargin;
+    engine::Text* titleText =
+        MakeLabel(store, "Title", card->GetTransform(),
+                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {-80.0f, 120.0f}}, title, 84,
+                  palette::Ink);
+    return {root, card->GetTransform(), titleText};
 }
 
 RectPlace BottomButton(float width) {
@@ -95,7 +113,8 @@ void MakeWorkedLine(Scene& store, Transform* card, float top) {
 }
 
 void MakeHelpWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow, {960.0f, 2020.0f}, "How to play");
+    WindowFrame frame =
+        MakeFrame(store, WindowName::HelpWindow, CardPlace::Centred({960.0f, 2020.0f}), "How to play");
     // The label wraps each paragraph to the card's width; a line break of its own wrapped again.
     auto line = [&](const std::string& name, float top, float height, const std::string& text) {
         MakeLabel(store, name, frame.card,
@@ -123,7 +142,8 @@ void MakeHelpWindow(Scene& store) {
 }
 
 void MakeSettingWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::SettingWindow, {900.0f, 980.0f}, "Settings");
+    WindowFrame frame =
+        MakeFrame(store, WindowName::SettingWindow, CardPlace::Centred({900.0f, 980.0f}), "Settings");
     auto row = [&](const std::string& name, float top, const std::string& label, Icon icon) {
         return MakeSwitch(store, name, frame.card,
                           {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-140.0f, 140.0f}}, label,
@@ -155,20 +175,34 @@ std::shared_ptr<engine::AnimationClip> StarPopClip() {
     return clip;
 }
 
+// The result sheet: along the bottom of the screen under a light shade, so the city stays in view
+// above it. On a tall screen the title, the stars, the words and the button are stacked; on a wide
+// one the sheet is low and they sit side by side: title over stars, the words, the button.
+constexpr glm::vec2 kSheetTall{1000.0f, 800.0f};
+constexpr glm::vec2 kSheetWide{1500.0f, 420.0f};
+constexpr float kSheetInset = 30.0f; // up from the safe area's bottom edge
+constexpr glm::vec4 kSheetShade{0.05f, 0.06f, 0.10f, 0.18f};
+constexpr float kSheetStarsWide = 600.0f; // the wide sheet's left part: title and stars
+constexpr glm::vec2 kSheetButton{520.0f, 150.0f};
+constexpr glm::vec2 kSheetButtonWide{340.0f, 150.0f};
+constexpr float kSheetWordsWide = kSheetWide.x - kSheetStarsWide - kSheetButtonWide.x - 80.0f;
+
 // Three stars, empty outlines with the golden star over each, which starts unpopped (scale 0).
 std::vector<engine::Ref<engine::Animation>> MakeStars(Scene& store, Transform* card, glm::vec4 gold) {
     static const std::shared_ptr<engine::AnimationClip> pop = StarPopClip();
     std::vector<engine::Ref<engine::Animation>> stars;
     for (int i = 0; i < 3; ++i) {
-        const float x = -250.0f + 250.0f * float(i);
-        const float y = -330.0f + (i == 1 ? 40.0f : 0.0f);
-        const float side = i == 1 ? 240.0f : 200.0f;
-        engine::Image* slot = MakeIcon(store, "StarSlot" + std::to_string(i), card,
-                                       {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {x, y}, {side, side}},
-                                       Icon::Star, {0.82f, 0.80f, 0.76f, 1.0f});
-        engine::Image* star =
-            MakeIcon(store, "Star", slot->GetTransform(),
-                     RectPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {side, side}), Icon::Star, gold);
+        const float side = i == 1 ? 200.0f : 160.0f; // the middle one larger and raised
+        const float raise = i == 1 ? 20.0f : 0.0f;
+        const RectPlace tall =
+            RectPlace::At(edge::Top, {-200.0f + 200.0f * float(i), -230.0f + raise}, {side, side});
+        const RectPlace wide =
+            RectPlace::At(edge::TopLeft, {130.0f + 170.0f * float(i), -250.0f + raise}, {side, side});
+        engine::Image* slot = ByShape(MakeIcon(store, "StarSlot" + std::to_string(i), card, tall, Icon::Star,
+                                               {0.82f, 0.80f, 0.76f, 1.0f}),
+                                      tall, wide);
+        engine::Image* star = MakeIcon(store, "Star", slot->GetTransform(),
+                                       RectPlace::At(edge::Centre, {0, 0}, {side, side}), Icon::Star, gold);
         star->GetTransform()->SetLocalScale(glm::vec3(0.0f));
         auto* animation = star->GetGameObject()->AddComponent<engine::Animation>();
         animation->SetClip(pop);
@@ -179,26 +213,35 @@ std::vector<engine::Ref<engine::Animation>> MakeStars(Scene& store, Transform* c
 
 void MakeSettleWindow(Scene& store, std::string_view name, const std::string& title,
                       const std::string& message, const std::string& button, glm::vec4 buttonColour) {
-    WindowFrame frame = MakeFrame(store, name, {900.0f, 1160.0f}, title);
+    WindowFrame frame = MakeFrame(store, name,
+                                  {RectPlace::Pinned(edge::Bottom, {0.0f, kSheetInset}, kSheetTall),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, kSheetInset}, kSheetWide)},
+                                  title, kSheetShade);
+    frame.title->SetFontSize(64);
+    ByShape(frame.title, {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -30.0f}, {-80.0f, 100.0f}},
+            RectPlace::Pinned(edge::TopLeft, {30.0f, -30.0f}, {kSheetStarsWide - 30.0f, 100.0f}));
     auto stars = MakeStars(store, frame.card, {1.0f, 0.80f, 0.22f, 1.0f});
-    MakeLabel(store, "Message", frame.card,
-              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -540.0f}, {-120.0f, 160.0f}}, message, 52,
-              palette::Ink);
-    engine::Button* next =
-        MakeButton(store, "Next", frame.card, BottomButton(520.0f), button, buttonColour, 68);
+    const float wordsLeft = kSheetStarsWide + 20.0f;
+    ByShape(MakeLabel(store, "Message", frame.card, {}, message, 46, palette::Ink),
+            {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -345.0f}, {-80.0f, 110.0f}},
+            RectPlace::Pinned(edge::TopLeft, {wordsLeft, -50.0f}, {kSheetWordsWide, 150.0f}));
+    engine::Button* next = ByShape(MakeButton(store, "Next", frame.card, {}, button, buttonColour, 64),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, 40.0f}, kSheetButton),
+                                   RectPlace::Pinned(edge::Right, {-40.0f, 0.0f}, kSheetButtonWide));
     auto* window = frame.root->AddComponent<CommonWinSettleWindow>();
     window->_closeBtn = next;
     window->_starAnims = std::move(stars);
     // The run and the best; a window that has no run to show leaves it empty.
     window->_runText =
-        MakeLabel(store, "Run", frame.card,
-                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -720.0f}, {-120.0f, 150.0f}}, "", 48,
-                  palette::Calm);
+        ByShape(MakeLabel(store, "Run", frame.card, {}, "", 44, palette::Calm),
+                {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -470.0f}, {-80.0f, 110.0f}},
+                RectPlace::Pinned(edge::TopLeft, {wordsLeft, -220.0f}, {kSheetWordsWide, 150.0f}));
     RegisterWindow(frame);
 }
 
 void MakeQuitWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::QuitWindow, {900.0f, 640.0f}, "Quit Skyline?");
+    WindowFrame frame =
+        MakeFrame(store, WindowName::QuitWindow, CardPlace::Centred({900.0f, 640.0f}), "Quit Skyline?");
     MakeLabel(store, "Message", frame.card,
               {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {-120.0f, 120.0f}},
               "Your cities and progress are saved.", 50, palette::Ink);
