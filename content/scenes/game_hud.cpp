@@ -30,7 +30,7 @@ constexpr glm::vec2 kLevelPlate{460.0f, 140.0f};
 constexpr float kLevelPlateInset = 40.0f;
 constexpr float kPaletteSpacing = 14.0f;
 constexpr int kPalettePadding = 15;
-constexpr glm::vec2 kBubble{720.0f, 130.0f}; // a guide hint
+constexpr glm::vec2 kBubble{700.0f, 130.0f}; // a guide hint
 constexpr glm::vec2 kBubbleArrow{70.0f, 70.0f};
 constexpr glm::vec2 kBanner{760.0f, 150.0f};
 constexpr float kBannerInset = 230.0f;
@@ -45,8 +45,11 @@ constexpr float kHintTextHeight = 110.0f;
 constexpr float kBoardBottom = kToolRowY + kPitch + kButton.y + 20.0f; // clear above the notes switch
 constexpr float kBoardTop = kTopInset + kButton.y + 20.0f;
 // The pick-a-height bubble sits over the tools with its arrow in the gap between Undo and Hint.
+// Left of the centre, so its right end stays clear of the notes switch above the eraser.
 constexpr float kPickBubbleY = kToolRowY + kPitch + 20.0f;
-constexpr float kPickArrowX = (kMargin + kPitch + kButton.x + 540.0f - kHintButton.x / 2.0f) / 2.0f - 540.0f;
+constexpr float kPickBubbleX = -40.0f;
+constexpr float kPickArrowX =
+    (kMargin + kPitch + kButton.x + 540.0f - kHintButton.x / 2.0f) / 2.0f - 540.0f - kPickBubbleX;
 
 // Wide screens: a column of tools on the left (lobby and settings at the top, the hint's words
 // under them, then the tools in pairs), the board fitted to the whole height between the columns,
@@ -101,7 +104,7 @@ constexpr HudLayout kTall{
                  .size = {-2.0f * kMargin - kPitch, kHintTextHeight}},
     .palette = RectPlace::Pinned(edge::Bottom, {0.0f, kPaletteY}, kPaletteRow),
     .boardArea = RectPlace::Inset(0.0f, kBoardBottom, 0.0f, kBoardTop),
-    .pickBubble = RectPlace::Pinned(edge::Bottom, {0.0f, kPickBubbleY}, kBubble),
+    .pickBubble = RectPlace::Pinned(edge::Bottom, {kPickBubbleX, kPickBubbleY}, kBubble),
     .pickArrow = RectPlace::At(edge::Bottom, {kPickArrowX, -kBubbleArrow.y / 2.0f - 6.0f}, kBubbleArrow),
     .boardBubble = RectPlace::At(edge::Centre, {0.0f, 520.0f}, kBubble),
     .boardArrow = kBoardArrow,

@@ -26,7 +26,7 @@ using engine::Scene;
 using engine::Transform;
 
 constexpr std::string_view WindowFolder = "Prefabs/UI/Window/";
-constexpr float kCardMargin = 30.0f; // the least room kept between a window's card and the screen's edges
+constexpr float kCardMargin = 10.0f; // the least room kept between a window's card and the screen's edges
 
 struct WindowFrame {
     GameObject* root;
