@@ -14,7 +14,7 @@ void BootGame(engine::Runtime& runtime, const AppOptions& options) {
         engine::Screen::SetSafeArea({a.x, a.y, a.width, a.height});
     }
     content::BootSettings boot;
-    if (options.scene && *options.scene != content::BootScene) {
+    if (options.scene) {
         boot.nextScene = *options.scene;
     }
     content::RegisterGameContent(runtime, boot);

@@ -23,6 +23,7 @@ int RunHeadless(const skyline::AppOptions& options, skyline::ScriptSession* sess
     engine::HeadlessWorld world = options.windowSizeGiven
                                       ? engine::HeadlessWorld(options.windowWidth, options.windowHeight)
                                       : engine::HeadlessWorld();
+    engine::HeadlessWorld::QuitOnTerminationSignals();
     skyline::BootGame(world.GetRuntime(), options);
     auto& scenes = world.GetRuntime().Scenes();
     if (!scenes.SceneNames().empty()) {

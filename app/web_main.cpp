@@ -5,6 +5,7 @@
 #include "app/app_options.h"
 #include "app/game_boot.h"
 #include "app/script_session.h"
+#include "engine/backend/web/page_status.h"
 #include "engine/backend/web/web_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -32,15 +33,6 @@ Page& ThePage() {
     static Page page;
     return page;
 }
-
-// clang-format off
-EM_JS(void, TellPageReady, (), {
-    if (Module.onSkylineReady) Module.onSkylineReady();
-});
-EM_JS(void, TellPageFailed, (const char* why), {
-    if (Module.onSkylineFailed) Module.onSkylineFailed(UTF8ToString(why));
-});
-// clang-format on
 
 } // namespace
 
@@ -87,7 +79,7 @@ int main(int argc, char** argv) {
     auto parsed = skyline::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         engine::LogError("Skyline: the page's query is wrong: " + parsed.error);
-        TellPageFailed(parsed.error.c_str());
+        engine::web::TellPageFailed(parsed.error);
         return 2;
     }
     const skyline::AppOptions& options = parsed.options;
@@ -97,9 +89,10 @@ int main(int argc, char** argv) {
         engine::Random::InitState(*options.seed);
     }
     Page& page = ThePage();
-    page.world = engine::web::WebWorld::Open({});
+    std::string problem;
+    page.world = engine::web::WebWorld::Open({}, problem);
     if (!page.world) {
-        TellPageFailed("this browser has no WebGL 2");
+        engine::web::TellPageFailed(problem);
         return 1;
     }
     engine::web::WebWorld& world = *page.world;
@@ -121,6 +114,6 @@ int main(int argc, char** argv) {
     }
     world.Draw();
     world.RunOnAnimationFrames();
-    TellPageReady();
+    engine::web::TellPageReady();
     return 0;
 }

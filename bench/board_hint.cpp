@@ -1,10 +1,10 @@
 // A hint on a shipped stage: from an empty board (the longest walk of the deductions' order) and
 // from a board one cell short of solved, on the table's largest and hardest stage.
-#include "game/data/board_size.h"
-#include "game/data/cfg/table_parser.h"
+#include "game/board/board_hint.h"
 #include "game/data/game_data_manager.h"
-#include "game/puzzle/board_hint.h"
-#include "game/puzzle/grader.h"
+#include "puzzle/board_size.h"
+#include "puzzle/cfg/table_parser.h"
+#include "puzzle/grader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ const cfg::TbStage& Table() {
 const cfg::Stage& HardestStage() {
     const cfg::Stage* hardest = &Table().DataList().front();
     for (const cfg::Stage& stage : Table().DataList()) {
-        if (skyline::BoardSize(stage) >= skyline::BoardSize(*hardest)) {
+        if (puzzle::BoardSize(stage) >= puzzle::BoardSize(*hardest)) {
             hardest = &stage;
         }
     }
@@ -37,26 +37,26 @@ const cfg::Stage& HardestStage() {
 
 void HintOnAnEmptyBoard(benchmark::State& state) {
     const cfg::Stage& stage = HardestStage();
-    const int n = skyline::BoardSize(stage);
+    const int n = puzzle::BoardSize(stage);
     const std::vector<int> empty(static_cast<std::size_t>(n * n), 0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(skyline::puzzle::NextHint(stage, empty));
+        benchmark::DoNotOptimize(skyline::NextHint(stage, empty));
     }
 }
 BENCHMARK(HintOnAnEmptyBoard);
 
 void HintOneCellBeforeSolved(benchmark::State& state) {
     const cfg::Stage& stage = HardestStage();
-    const int n = skyline::BoardSize(stage);
+    const int n = puzzle::BoardSize(stage);
     std::vector<int> board(static_cast<std::size_t>(n * n), 0);
-    std::optional<skyline::puzzle::BoardHint> last;
-    while (const auto hint = skyline::puzzle::NextHint(stage, board)) {
+    std::optional<skyline::BoardHint> last;
+    while (const auto hint = skyline::NextHint(stage, board)) {
         last = hint;
         board[static_cast<std::size_t>(hint->row * n + hint->col)] = hint->height;
     }
     board[static_cast<std::size_t>(last->row * n + last->col)] = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(skyline::puzzle::NextHint(stage, board));
+        benchmark::DoNotOptimize(skyline::NextHint(stage, board));
     }
 }
 BENCHMARK(HintOneCellBeforeSolved);

@@ -2,8 +2,8 @@
 // grade. Each repetition is one stage from its own seed (21 seeds per size and grade), from a
 // cold start (remembered line fits forgotten), so the median aggregate is the median over those
 // seeds and the seeds are the same on every run.
-#include "tools/stages/generator.h"
-#include "game/puzzle/line_orderings.h"
+#include "puzzle/generator.h"
+#include "puzzle/line_orderings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using stages::Grade;
+using puzzle::Grade;
 
 void BM_GenerateStage(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
@@ -23,20 +23,20 @@ void BM_GenerateStage(benchmark::State& state) {
                                100 * static_cast<std::uint64_t>(grade) + repetitions[{size, grade}]++;
     for (auto _ : state) {
         state.PauseTiming();
-        stages::ForgetLineFits();
-        stages::Rng rng(seed);
+        puzzle::ForgetLineFits();
+        puzzle::Rng rng(seed);
         state.ResumeTiming();
-        if (!stages::GenerateStage(size, grade, rng).stage) {
+        if (!puzzle::GenerateStage(size, grade, rng).stage) {
             state.SkipWithError("no stage found");
         }
     }
     state.SetLabel(std::to_string(size) + "x" + std::to_string(size) + " " +
-                   std::string(stages::GradeName(grade)));
+                   std::string(puzzle::GradeName(grade)));
 }
 
 void EverySizeAndGrade(benchmark::internal::Benchmark* bench) {
     for (int size = 4; size <= 9; ++size) {
-        for (int grade = 1; grade <= stages::kGradeCount; ++grade) {
+        for (int grade = 1; grade <= puzzle::kGradeCount; ++grade) {
             bench->Args({size, grade});
         }
     }

@@ -2,9 +2,9 @@
 // check command on it, 9 x 9 boards with few clues, and a 9 x 9 stage beyond the solver's budget. Remembered
 // line fits are forgotten before each timed run, so every figure is a cold start.
 #include "game/data/game_data_manager.h"
+#include "puzzle/line_orderings.h"
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
-#include "game/puzzle/line_orderings.h"
-#include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_check.h"
 #include "tools/stages/table_reading.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using stages::Puzzle;
+using puzzle::Puzzle;
 
 std::string ShippedTableText() {
     const std::string path =
@@ -35,11 +35,11 @@ void BM_ProveShippedTableUnique(benchmark::State& state) {
     const std::vector<Puzzle> puzzles = ShippedPuzzles();
     for (auto _ : state) {
         state.PauseTiming();
-        stages::ForgetLineFits();
+        puzzle::ForgetLineFits();
         state.ResumeTiming();
         int unique = 0;
         for (const Puzzle& puzzle : puzzles) {
-            unique += stages::Solve(puzzle, 2).Count() == 1 ? 1 : 0;
+            unique += puzzle::Solve(puzzle, 2).Count() == 1 ? 1 : 0;
         }
         if (unique != static_cast<int>(puzzles.size())) {
             state.SkipWithError("a shipped stage is not unique");
@@ -54,7 +54,7 @@ void BM_CheckShippedTable(benchmark::State& state) {
     const std::string text = ShippedTableText();
     for (auto _ : state) {
         state.PauseTiming();
-        stages::ForgetLineFits();
+        puzzle::ForgetLineFits();
         state.ResumeTiming();
         if (!stages::CheckTable(text).Clean()) {
             state.SkipWithError("the shipped table has problems");
@@ -111,9 +111,9 @@ void BM_ProveNineByNineUnique(benchmark::State& state) {
     const Puzzle& puzzle = kNineByNine[next++ % kNineByNine.size()];
     for (auto _ : state) {
         state.PauseTiming();
-        stages::ForgetLineFits();
+        puzzle::ForgetLineFits();
         state.ResumeTiming();
-        if (stages::Solve(puzzle, 2).Count() != 1) {
+        if (puzzle::Solve(puzzle, 2).Count() != 1) {
             state.SkipWithError("a 9 x 9 board is not unique");
         }
     }
@@ -132,9 +132,9 @@ void BM_SolveToTheNodeBudget(benchmark::State& state) {
                                {2, 2, 0, 1, 0, 2, 0, 5, 3}, {2, 4, 5, 0, 0, 0, 0, 0, 3});
     for (auto _ : state) {
         state.PauseTiming();
-        stages::ForgetLineFits();
+        puzzle::ForgetLineFits();
         state.ResumeTiming();
-        if (stages::Solve(puzzle, 2).Decided()) {
+        if (puzzle::Solve(puzzle, 2).Decided()) {
             state.SkipWithError("the stage was decided within the budget");
         }
     }

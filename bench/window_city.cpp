@@ -2,7 +2,8 @@
 // trees, decorations and flyers) against a frame that only clears, side by side in one run at the
 // phone-sized 540 x 1170. The draw calls follow the kinds of mesh, not the copies.
 // Run with SDL_VIDEODRIVER=offscreen where there is no display; SKYLINE_CITY_PNG=<file> also saves
-// the city frame, for looking at what a change to the renderer did to the picture.
+// the city frame, for looking at what a change to the renderer did to the picture, and
+// SKYLINE_CITY_THEME=<name> builds another theme's city than Night's.
 #include "content/city_kit.h"
 #include "content/kit/buildings.h"
 #include "content/register_resources.h"
@@ -93,7 +94,8 @@ struct Bench {
             return;
         }
         RegisterContentResources();
-        BuildCity(*FindTheme("Night"));
+        const char* theme = std::getenv("SKYLINE_CITY_THEME");
+        BuildCity(*FindTheme(theme != nullptr ? theme : "Night"));
         world.StepSeconds(1.0); // cars placed, flyers a second into their laps
         BuildSceneDrawList(city);
         clearOnly.cameras = city.cameras;

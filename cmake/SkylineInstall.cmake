@@ -40,7 +40,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skyline)
 set(CPACK_PACKAGE_VENDOR "Skyline")
 set(CPACK_PACKAGE_CONTACT "Skyline maintainers <maintainers@skyline.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Skyscraper logic puzzle that builds a city")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${SKYLINE_SUMMARY}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Fill a city block with towers so that every row and column holds each height once and the\n side signs see the right number of towers; each solved block becomes a little city.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the automation driver's reader of one script line. Besides crashes, it
-// checks what the runner relies on: a refusal always says why, in text the runner can print as
-// JSON, and a command that was read holds only values the runner can carry out.
+// checks what the runner relies on: a refusal always says why, in a short text the runner can print
+// as JSON, and a command that was read holds only values the runner can carry out.
 #include "engine/automation/script_command.h"
 
 #include <cmath>
@@ -34,8 +34,7 @@ bool Sound(const engine::automation::ScriptCommand& command) {
         return frames->count >= 1;
     }
     if (const auto* tap = std::get_if<TapCommand>(&command)) {
-        // A huge number may round to infinity as a float, which the runner refuses as off screen.
-        return !std::isnan(tap->point.x) && !std::isnan(tap->point.y);
+        return std::isfinite(tap->point.x) && std::isfinite(tap->point.y);
     }
     if (const auto* cell = std::get_if<TapCellCommand>(&command)) {
         return cell->row >= 0 && cell->col >= 0;
@@ -51,7 +50,9 @@ bool Sound(const engine::automation::ScriptCommand& command) {
         return !close->name.empty();
     }
     if (const auto* drag = std::get_if<DragCommand>(&command)) {
-        return drag->frames >= 1 && !std::isnan(drag->delta.x) && !std::isnan(drag->delta.y);
+        const bool fromFinite = !drag->from || (std::isfinite(drag->from->x) && std::isfinite(drag->from->y));
+        return drag->frames >= 1 && std::isfinite(drag->delta.x) && std::isfinite(drag->delta.y) &&
+               fromFinite;
     }
     if (const auto* expect = std::get_if<ExpectCommand>(&command)) {
         return !expect->path.empty() && std::isfinite(expect->within) && expect->within >= 0;
@@ -68,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const ScriptLine line = engine::automation::ParseScriptLine(text);
     MustPrint(line);
+    // A refusal quotes excerpts: never the line's megabytes.
+    if (line.error.size() > 1000) {
+        std::abort();
+    }
     switch (line.kind) {
     case ScriptLine::Kind::Skip:
         if (!line.error.empty()) {

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the stage table reader the game and the stage tool share. A refusal is
 // the expected answer to almost every input; anything else (a crash, a leak, undefined behaviour,
 // another exception) is a finding.
-#include "game/data/cfg/serialization_exception.h"
-#include "game/data/cfg/table_parser.h"
+#include "puzzle/cfg/serialization_exception.h"
+#include "puzzle/cfg/table_parser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -27,12 +27,19 @@ bool InRoundedSquare(float x, float y, float r) {
 
 glm::vec4 Opaque(glm::vec3 colour) { return {colour, 1.0f}; }
 
+// How much of the side the picture takes in a full-bleed icon: the blocks and the sign then stay
+// inside the middle circle of radius 0.4 that every launcher's mask keeps.
+constexpr float kFullBleedScale = 0.68f;
+
 // The colour at one point of the picture, painted back to front.
-glm::vec4 ColourAt(float x, float y, const Theme& theme) {
-    if (!InRoundedSquare(x, y, 0.18f)) {
+glm::vec4 ColourAt(float x, float y, const Theme& theme, IconShape shape) {
+    if (shape == IconShape::FullBleed) {
+        x = 0.5f + (x - 0.5f) / kFullBleedScale;
+        y = 0.5f + (y - 0.5f) / kFullBleedScale;
+    } else if (!InRoundedSquare(x, y, 0.18f)) {
         return glm::vec4(0.0f);
     }
-    glm::vec4 colour = Opaque(glm::mix(theme.sky, glm::vec3(1.0f), 0.25f * y));
+    glm::vec4 colour = Opaque(glm::mix(theme.sky, glm::vec3(1.0f), 0.25f * std::clamp(y, 0.0f, 1.0f)));
     constexpr float groundTop = 0.2f;
     if (y < groundTop) {
         colour = Opaque(theme.ground * 0.9f);
@@ -60,7 +67,7 @@ glm::vec4 ColourAt(float x, float y, const Theme& theme) {
 
 } // namespace
 
-std::vector<std::uint8_t> PaintAppIcon(int size) {
+std::vector<std::uint8_t> PaintAppIcon(int size, IconShape shape) {
     size = std::max(size, 16);
     const Theme& theme = Themes().front();
     constexpr int samples = 4; // per axis: smooth edges without a rasteriser
@@ -74,7 +81,7 @@ std::vector<std::uint8_t> PaintAppIcon(int size) {
                         (static_cast<float>(column) + (static_cast<float>(sx) + 0.5f) / samples) / size;
                     const float y =
                         (static_cast<float>(row) + (static_cast<float>(sy) + 0.5f) / samples) / size;
-                    const glm::vec4 c = ColourAt(x, y, theme);
+                    const glm::vec4 c = ColourAt(x, y, theme, shape);
                     sum += glm::vec4(glm::vec3(c) * c.a, c.a);
                 }
             }

@@ -1,36 +1,31 @@
 #include "content/kit/kit_cache.h"
 
+#include "content/made_once.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
-#include "engine/services/resources.h"
 
 namespace skyline::content {
 
 std::shared_ptr<engine::Mesh> SharedMesh(const std::string& key,
                                          const std::function<std::shared_ptr<engine::Mesh>()>& make) {
-    const std::string path = "Kit/Meshes/" + key;
-    if (auto mesh = engine::Resources::LoadShared<engine::Mesh>(path)) {
+    return MadeOnce<engine::Mesh>("Kit/Meshes/" + key, [&] {
+        std::shared_ptr<engine::Mesh> mesh = make();
+        mesh->SetName(key);
         return mesh;
-    }
-    std::shared_ptr<engine::Mesh> mesh = make();
-    mesh->SetName(key);
-    engine::Resources::Register(path, mesh);
-    return mesh;
+    });
 }
 
 std::shared_ptr<engine::Material> SharedMaterial(const std::string& name, const Look& look) {
-    const std::string path = "Kit/Materials/" + name;
-    if (auto material = engine::Resources::LoadShared<engine::Material>(path)) {
+    return MadeOnce<engine::Material>("Kit/Materials/" + name, [&] {
+        auto material =
+            engine::Material::Create(name, look.unlit ? "Unlit" : engine::Material::kStandardShader);
+        material->SetColor(glm::vec4(look.colour, look.alpha));
+        if (look.emission != glm::vec3(0.0f)) {
+            material->SetColor(engine::Material::kEmissionColor, glm::vec4(look.emission, 1.0f));
+        }
+        material->SetTransparent(look.alpha < 1.0f);
         return material;
-    }
-    auto material = engine::Material::Create(name, look.unlit ? "Unlit" : engine::Material::kStandardShader);
-    material->SetColor(glm::vec4(look.colour, look.alpha));
-    if (look.emission != glm::vec3(0.0f)) {
-        material->SetColor(engine::Material::kEmissionColor, glm::vec4(look.emission, 1.0f));
-    }
-    material->SetTransparent(look.alpha < 1.0f);
-    engine::Resources::Register(path, material);
-    return material;
+    });
 }
 
 } // namespace skyline::content
@@ -52,14 +47,13 @@ glm::ivec2 Corner(int swatch) {
 } // namespace
 
 std::shared_ptr<engine::Material> PaletteMaterial() {
-    if (auto material = engine::Resources::LoadShared<engine::Material>(kPalettePath)) {
+    return MadeOnce<engine::Material>(kPalettePath, [] {
+        auto material = engine::Material::Create("Palette");
+        // Unused swatches are transparent black: the first one found so is the next free one.
+        material->SetMainTexture(
+            engine::Texture2D::Create("Palette", kAtlasSize, kAtlasSize, glm::vec4(0.0f)));
         return material;
-    }
-    auto material = engine::Material::Create("Palette");
-    // Unused swatches are transparent black: the first one found so is the next free one.
-    material->SetMainTexture(engine::Texture2D::Create("Palette", kAtlasSize, kAtlasSize, glm::vec4(0.0f)));
-    engine::Resources::Register(kPalettePath, material);
-    return material;
+    });
 }
 
 glm::vec2 PaletteUv(glm::vec3 colour) {

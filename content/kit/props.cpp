@@ -195,19 +195,27 @@ engine::GameObject* Register(engine::Scene& store, const std::string& path, cons
     return root;
 }
 
-// A car drives the ring at a town's pace; the heavier bus turns more slowly.
-void RegisterCar(engine::Scene& store, int kind, const Model& model, float speed, float mass) {
+// How a car drives the ring: at a town's pace, the heavier bus turning more slowly; its length (nose
+// to tail, as its model is drawn) is the gap it keeps behind the car ahead.
+struct Driving {
+    float speed = 1.0f;
+    float mass = 5.0f;
+    float length = 0.4f;
+};
+
+void RegisterCar(engine::Scene& store, int kind, const Model& model, const Driving& driving) {
     auto* driver = Register(store, CarTemplatePath(kind), model)->AddComponent<PathFollowing>();
-    driver->speed = speed;
-    driver->mass = mass;
+    driver->speed = driving.speed;
+    driver->mass = driving.mass;
+    driver->length = driving.length;
 }
 
 } // namespace
 
 void RegisterProps(engine::Scene& store) {
-    RegisterCar(store, 0, Sedan(), 1.6f, 4.0f);
-    RegisterCar(store, 1, Van(), 1.4f, 5.0f);
-    RegisterCar(store, 2, Bus(), 1.1f, 7.0f);
+    RegisterCar(store, 0, Sedan(), {.speed = 1.6f, .mass = 4.0f, .length = 0.40f});
+    RegisterCar(store, 1, Van(), {.speed = 1.4f, .mass = 5.0f, .length = 0.44f});
+    RegisterCar(store, 2, Bus(), {.speed = 1.1f, .mass = 7.0f, .length = 0.62f});
     for (int kind = 0; kind < kTreeKinds; ++kind) {
         Register(store, TreeTemplatePath(kind), Tree(kind));
     }

@@ -21,7 +21,6 @@
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/camera/view_change.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/scenery/car_manager.h"
@@ -29,7 +28,9 @@
 #include "game/scenery/tree_manager.h"
 #include "game/ui/escape_key.h"
 #include "game/ui/guide.h"
+#include "game/ui/test_settle_demo.h"
 #include "game/ui/window_manager.h"
+#include "puzzle/board_size.h"
 
 #include <array>
 #include <cmath>
@@ -54,7 +55,7 @@ StageLook PlayingStageLook() {
     GameDataManager* data = GameDataManager::Instance();
     if (const cfg::Stage* stage =
             data->StageCount() > 0 ? data->GetStageConfig(data->StageIndex()) : nullptr) {
-        look.size = std::max(1, BoardSize(*stage));
+        look.size = std::max(1, puzzle::BoardSize(*stage));
         look.theme = &ThemeOrDefault(stage->Theme());
     }
     return look;
@@ -131,7 +132,9 @@ Path* MakeRoute(Scene& scene, Transform* block, int size) {
     GameObject* route = scene.CreateGameObject("Path", block);
     auto* path = route->AddComponent<Path>();
     path->showPath = false;
-    path->Radius = 0.45f;
+    // Well inside the corners' arc (0.45): a car turns along its lane instead of cutting across to
+    // the pavement, and never skips a corner's waypoints.
+    path->Radius = 0.2f;
     const std::vector<glm::vec3> points = WayPointPositions(size);
     for (std::size_t i = 0; i < points.size(); ++i) {
         GameObject* point =
@@ -312,6 +315,7 @@ void BuildGameScene(Scene& scene) {
     keys->_windowManager = managers->GetComponent<WindowManager>();
     keys->_cursor = Copy(kKeyboardCursorPath, rig.board, {0.0f, 0.0f, 0.0f});
     managers->AddComponent<EscapeKey>()->_windowManager = keys->_windowManager;
+    managers->AddComponent<TestSettleDemo>(); // the overlay's "Show fail window"
 }
 
 } // namespace skyline::content

@@ -116,6 +116,7 @@ void BuildLobbyScene(Scene& scene) {
     // Escape asks before it quits, here as in play.
     auto* windows = controller->AddComponent<WindowManager>();
     windows->_windowRoot = MakeRect(scene, "Windows", panel, RectPlace::Fill())->GetTransform();
+    lobby->_windowManager = windows;
     controller->AddComponent<EscapeKey>()->_windowManager = windows;
     auto* keys = controller->AddComponent<LobbyKeys>();
     keys->_lobby = lobby;

@@ -37,13 +37,8 @@ void PaintDigit(engine::Texture2D& texture, int digit, int x, int y, int scale, 
     const auto& rows = kDigits[static_cast<size_t>(std::clamp(digit, 0, 9))];
     for (int row = 0; row < 7; ++row) {
         for (int col = 0; col < 5; ++col) {
-            if (!(rows[static_cast<size_t>(row)] & (0x10u >> col))) {
-                continue;
-            }
-            for (int dy = 0; dy < scale; ++dy) {
-                for (int dx = 0; dx < scale; ++dx) {
-                    texture.SetPixel(x + col * scale + dx, y + (6 - row) * scale + dy, colour);
-                }
+            if (rows[static_cast<size_t>(row)] & (0x10u >> col)) {
+                texture.Fill({x + col * scale, y + (6 - row) * scale}, {scale, scale}, colour);
             }
         }
     }
@@ -56,17 +51,27 @@ std::shared_ptr<engine::Sprite> MakeHeightSprite(const Theme& theme, int height)
     const glm::vec3 fill = height == 0 ? glm::mix(theme.ground, glm::vec3(1.0f), 0.5f)
                                        : theme.blocks[static_cast<size_t>(height - 1)];
     const glm::vec3 border = height == 0 ? glm::vec3(0.45f) : glm::mix(fill, glm::vec3(0.0f), 0.35f);
+    const glm::vec4 rim(border, 1.0f);
+    // Row by row, each run of one colour filled at once. A lighter top half gives the tile the look
+    // of a lit block face.
     for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (!InsideRounded(x, y, size, 2, 22)) {
-                continue;
+        const glm::vec4 face(glm::min(fill * (y > size / 2 ? 1.06f : 0.96f), glm::vec3(1.0f)), 1.0f);
+        const glm::vec4* run = nullptr;
+        int runStart = 0;
+        for (int x = 0; x <= size; ++x) {
+            const glm::vec4* colour = nullptr;
+            if (x < size && InsideRounded(x, y, size, 2, 22)) {
+                const bool onRim = !InsideRounded(x, y, size, 9, 16);
+                const bool dash = height != 0 || ((x + y) / 10) % 2 == 0;
+                colour = onRim && dash ? &rim : &face;
             }
-            const bool rim = !InsideRounded(x, y, size, 9, 16);
-            const bool dash = height != 0 || ((x + y) / 10) % 2 == 0;
-            // A lighter top half gives the tile the look of a lit block face.
-            const float shade = y > size / 2 ? 1.06f : 0.96f;
-            texture->SetPixel(
-                x, y, glm::vec4(rim && dash ? border : glm::min(fill * shade, glm::vec3(1.0f)), 1.0f));
+            if (colour != run) {
+                if (run != nullptr) {
+                    texture->Fill({runStart, y}, {x - runStart, 1}, *run);
+                }
+                run = colour;
+                runStart = x;
+            }
         }
     }
     // The number: white over a dark outline on a block, plain dark ink on the pale eraser; 10 texels
@@ -83,12 +88,7 @@ std::shared_ptr<engine::Sprite> MakeHeightSprite(const Theme& theme, int height)
     PaintDigit(*texture, height, x0, y0, scale, ink);
     // One step per height along the foot.
     for (int step = 0; step < height; ++step) {
-        const int sx = size / 2 - height * 9 + step * 18 + 2;
-        for (int y = 14; y < 24; ++y) {
-            for (int x = sx; x < sx + 14; ++x) {
-                texture->SetPixel(x, y, ink);
-            }
-        }
+        texture->Fill({size / 2 - height * 9 + step * 18 + 2, 14}, {14, 10}, ink);
     }
     return engine::Sprite::Create(std::to_string(height), texture);
 }

@@ -1,6 +1,7 @@
 #include "content/templates/ui_templates.h"
 
 #include "content/ui/ui_kit.h"
+#include "engine/device/handheld.h"
 #include "engine/render/animation.h"
 #include "engine/render/animation_clip.h"
 #include "engine/services/resources.h"
@@ -113,8 +114,12 @@ void MakeWorkedLine(Scene& store, Transform* card, float top) {
 }
 
 void MakeHelpWindow(Scene& store) {
-    WindowFrame frame =
-        MakeFrame(store, WindowName::HelpWindow, CardPlace::Centred({960.0f, 2020.0f}), "How to play");
+    // On a phone without a keyboard the keys would only puzzle: the card ends after the moves.
+    const bool keys = !engine::Handheld::IsTouchOnly();
+    constexpr float keysHeight = 400.0f;
+    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow,
+                                  CardPlace::Centred({960.0f, keys ? 2020.0f : 2020.0f - keysHeight}),
+                                  "How to play");
     // The label wraps each paragraph to the card's width; a line break of its own wrapped again.
     auto line = [&](const std::string& name, float top, float height, const std::string& text) {
         MakeLabel(store, name, frame.card,
@@ -131,10 +136,12 @@ void MakeHelpWindow(Scene& store) {
     line("Moves", -1020.0f, 440.0f,
          "Pick a height at the bottom, then tap a cell, or tap a cell first, then a height. 0 empties a "
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
-    line("Keys", -1390.0f, 400.0f,
-         "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, Backspace "
-         "empties, T looks from the top, H gives a hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc "
-         "closes a window or quits.");
+    if (keys) {
+        line("Keys", -1390.0f, keysHeight,
+             "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, "
+             "Backspace empties, Q and E (or [ and ]) turn the board, T looks from the top, H gives a "
+             "hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
+    }
     engine::Button* close =
         MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;

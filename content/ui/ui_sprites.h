@@ -1,6 +1,7 @@
 // Sprites the UI is drawn with, painted in code: rounded plates for panels and buttons (one texture
 // per size, since images stretch their sprite) and the icons of the HUD and windows. Each is made
-// once per process and shared by every image that shows it.
+// once per runtime and shared by every image that shows it (content/made_once.h), and its pixels
+// are painted when they are first drawn or read.
 #pragma once
 
 #include "engine/render/sprite.h"

@@ -1,5 +1,8 @@
 #include "engine/automation/script_command.h"
 
+#include "json_io/outside_json.h"
+
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -36,15 +39,26 @@ public:
     double Number(const std::string& key) { return NumberOf(key, Required(key)); }
     double NumberOf(const std::string& key, const Json& value) {
         if (!value.is_number()) {
-            Refuse("'" + key + "' must be a number, got " + value.dump());
+            Refuse("'" + key + "' must be a number, got " + json_io::JsonExcerpt(value));
             return 0;
         }
         return value.get<double>(); // finite: the reader refuses numbers beyond a double's range
     }
+    // Screen positions and distances: a double past a float's range would become infinity, which no
+    // pointer can reach and which breaks every ray cast made from it.
+    float Float(const std::string& key) { return FloatOf(key, Required(key)); }
+    float FloatOf(const std::string& key, const Json& value) {
+        const double number = NumberOf(key, value);
+        if (std::abs(number) > std::numeric_limits<float>::max()) {
+            Refuse("'" + key + "' is beyond a float's range, got " + json_io::JsonExcerpt(value));
+            return 0.0f;
+        }
+        return static_cast<float>(number);
+    }
     int Integer(const std::string& key, int least) {
         const Json& value = Required(key);
         if (!value.is_number_integer()) {
-            Refuse("'" + key + "' must be a whole number, got " + value.dump());
+            Refuse("'" + key + "' must be a whole number, got " + json_io::JsonExcerpt(value));
             return least;
         }
         // Unsigned values beyond int64 read as the largest, which the range check refuses.
@@ -53,7 +67,7 @@ public:
                                         : value.get<std::int64_t>();
         if (number < least || number > std::numeric_limits<int>::max()) {
             Refuse("'" + key + "' must be at least " + std::to_string(least) + " and fit in 32 bits, got " +
-                   value.dump());
+                   json_io::JsonExcerpt(value));
             return least;
         }
         return static_cast<int>(number);
@@ -61,7 +75,7 @@ public:
     std::string Text(const std::string& key) {
         const Json& value = Required(key);
         if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-            Refuse("'" + key + "' must be a non-empty string, got " + value.dump());
+            Refuse("'" + key + "' must be a non-empty string, got " + json_io::JsonExcerpt(value));
             return {};
         }
         return value.get<std::string>();
@@ -70,7 +84,7 @@ public:
     bool Flag(const std::string& key) {
         const Json* value = Optional(key);
         if (value && !value->is_boolean()) {
-            Refuse("'" + key + "' must be true or false, got " + value->dump());
+            Refuse("'" + key + "' must be true or false, got " + json_io::JsonExcerpt(*value));
             return false;
         }
         return value && value->get<bool>();
@@ -83,7 +97,7 @@ public:
                 for (const std::string& known : _known) {
                     takes += (takes.empty() ? "" : ", ") + known;
                 }
-                Refuse("unknown field '" + key + "' (" + _command + " takes " +
+                Refuse("unknown field '" + json_io::TextExcerpt(key) + "' (" + _command + " takes " +
                        (takes.empty() ? std::string("no fields") : takes) + ")");
             }
         }
@@ -118,8 +132,8 @@ ScriptCommand ReadWait(Fields& f) {
 ScriptCommand ReadFrames(Fields& f) { return FramesCommand{f.Integer("count", 1)}; }
 
 ScriptCommand ReadTap(Fields& f) {
-    const auto x = static_cast<float>(f.Number("x"));
-    const auto y = static_cast<float>(f.Number("y"));
+    const float x = f.Float("x");
+    const float y = f.Float("y");
     return TapCommand{{x, y}};
 }
 
@@ -143,7 +157,8 @@ ScriptCommand ReadClick(Fields& f) {
     const auto dot = field.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == field.size() ||
         field.find('.', dot + 1) != std::string::npos) {
-        f.Refuse("'field' must read Type._field (one dot, a name on each side), got \"" + field + "\"");
+        f.Refuse("'field' must read Type._field (one dot, a name on each side), got \"" + json_io::TextExcerpt(field) +
+                 "\"");
         return ClickCommand{};
     }
     return ClickCommand{field.substr(0, dot), field.substr(dot + 1)};
@@ -153,7 +168,9 @@ ScriptCommand ReadCloseWindow(Fields& f) { return CloseWindowCommand{f.Text("nam
 
 ScriptCommand ReadDrag(Fields& f) {
     DragCommand drag;
-    drag.delta = {static_cast<float>(f.Number("dx")), static_cast<float>(f.Number("dy"))};
+    const float dx = f.Float("dx");
+    const float dy = f.Float("dy");
+    drag.delta = {dx, dy};
     drag.frames = f.Integer("frames", 1);
     const Json* x = f.Optional("x");
     const Json* y = f.Optional("y");
@@ -161,8 +178,9 @@ ScriptCommand ReadDrag(Fields& f) {
         f.Refuse("'x' and 'y' (where the drag starts) come together or not at all");
     }
     if (x && y) {
-        drag.from =
-            glm::vec2(static_cast<float>(f.NumberOf("x", *x)), static_cast<float>(f.NumberOf("y", *y)));
+        const float fromX = f.FloatOf("x", *x);
+        const float fromY = f.FloatOf("y", *y);
+        drag.from = glm::vec2(fromX, fromY);
     }
     return drag;
 }
@@ -175,7 +193,7 @@ ScriptCommand ReadKey(Fields& f) {
     } else if (!name.empty()) {
         f.Refuse("'key' must be an SDL key name such as \"3\", \"Up\", \"Return\", \"Backspace\", \"T\" or "
                  "\"Escape\", got \"" +
-                 name + "\"");
+                 json_io::TextExcerpt(name) + "\"");
     }
     command.ctrl = f.Flag("ctrl");
     command.shift = f.Flag("shift");
@@ -191,7 +209,7 @@ ScriptCommand ReadExpect(Fields& f) {
     if (const Json* within = f.Optional("within")) {
         expect.within = f.NumberOf("within", *within);
         if (expect.within < 0) {
-            f.Refuse("'within' must not be negative, got " + within->dump());
+            f.Refuse("'within' must not be negative, got " + json_io::JsonExcerpt(*within));
         }
     }
     return expect;
@@ -240,12 +258,14 @@ ScriptLine ParseScriptLine(std::string_view text) {
     if (IsBlankOrComment(text)) {
         return line;
     }
-    const Json object = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (object.is_discarded() || !object.is_object()) {
+    std::string error;
+    const std::optional<Json> parsed = json_io::ParseOutsideJson<Json>(text, error);
+    if (!parsed || !parsed->is_object()) {
         line.kind = ScriptLine::Kind::NotAnObject;
-        line.error = object.is_discarded() ? "not JSON" : "JSON but not an object: " + object.dump();
+        line.error = parsed ? "JSON but not an object: " + json_io::JsonExcerpt(*parsed) : error;
         return line;
     }
+    const Json& object = *parsed;
     line.kind = ScriptLine::Kind::Refused;
     auto name = object.find("do");
     if (name == object.end()) {
@@ -254,13 +274,13 @@ ScriptLine ParseScriptLine(std::string_view text) {
     }
     line.name = *name;
     if (!name->is_string()) {
-        line.error = "'do' must be a command name (" + CommandList() + "), got " + name->dump();
+        line.error = "'do' must be a command name (" + CommandList() + "), got " + json_io::JsonExcerpt(*name);
         return line;
     }
     const std::string& command = name->get_ref<const std::string&>();
     auto reader = Readers().find(command);
     if (reader == Readers().end()) {
-        line.error = "unknown command '" + command + "' (commands: " + CommandList() + ")";
+        line.error = "unknown command '" + json_io::TextExcerpt(command) + "' (commands: " + CommandList() + ")";
         return line;
     }
     Fields fields(object, command);

@@ -17,6 +17,9 @@ namespace engine::automation {
 
 // Longer waits are refused: a script that asks for more is wrong, and would seem to hang.
 constexpr double kLongestWaitSeconds = 3600.0;
+// A drag reaching further, in screen widths (or heights), is refused: no finger goes there, and the
+// board would turn by an angle no float holds precisely.
+constexpr float kFarthestDragScreens = 100.0f;
 
 struct WaitCommand {
     double seconds = 0; // 0 still advances one frame
@@ -50,7 +53,7 @@ struct CloseWindowCommand {
     std::string name;
 };
 struct DragCommand {
-    glm::vec2 delta{0.0f};
+    glm::vec2 delta{0.0f}; // finite; the runner refuses one past kFarthestDragScreens
     int frames = 1;
     std::optional<glm::vec2> from; // the screen's centre when not given
 };

@@ -4,45 +4,150 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
+#include "json_io/outside_json.h"
 #include "engine/tween/tween.h"
 
 #include <cassert>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine::automation {
 
 using Json = nlohmann::ordered_json;
 
 namespace {
+
 constexpr std::string_view kQuitText = "the game quit (its window was closed, or it asked to quit)";
+
+void RefuseLongLine(Script& script, int number) {
+    script.unusable.push_back({number, "line " + std::to_string(number) + " is longer than " +
+                                           std::to_string(kLongestScriptLine >> 20) + " MiB"});
+}
+
+void AddLine(Script& script, int number, std::string_view text) {
+    if (text.size() > kLongestScriptLine) {
+        RefuseLongLine(script, number);
+        return;
+    }
+    ScriptLine parsed = ParseScriptLine(text);
+    if (parsed.kind == ScriptLine::Kind::NotAnObject) {
+        script.unusable.push_back(
+            {number, "line " + std::to_string(number) + " is not a JSON object (" + parsed.error + ")"});
+    } else if (parsed.kind != ScriptLine::Kind::Skip) {
+        script.lines.push_back({number, std::move(parsed)});
+    }
+}
+
+// What sits at a script's path, for a refusal.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a directory";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    return S_ISSOCK(mode) ? "a socket" : "neither a regular file nor a pipe";
+}
+
+std::string Because(const std::filesystem::path& path, std::string_view why) {
+    return "cannot read the script '" + path.string() + "': " + std::string(why);
+}
+
+// Splits what the file gives into lines as it comes, so a line past the bound is never held whole:
+// its bytes are counted and dropped.
+std::optional<Script> ReadLines(int fd, const std::filesystem::path& path, std::string& error) {
+    Script script;
+    std::string line;
+    std::size_t lineBytes = 0;
+    std::size_t total = 0;
+    int number = 1;
+    const auto endLine = [&] {
+        if (lineBytes > kLongestScriptLine) {
+            RefuseLongLine(script, number);
+        } else {
+            AddLine(script, number, line);
+        }
+        ++number;
+        line.clear();
+        lineBytes = 0;
+    };
+    const auto take = [&](std::string_view part) {
+        lineBytes += part.size();
+        if (lineBytes <= kLongestScriptLine) {
+            line.append(part);
+        }
+    };
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t length = ::read(fd, buffer.data(), buffer.size());
+        if (length < 0 && errno == EINTR) {
+            continue;
+        }
+        if (length < 0) {
+            error = Because(path, std::strerror(errno));
+            return std::nullopt;
+        }
+        if (length == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(length);
+        if (total > kLargestScript) {
+            error = Because(path, "it is larger than " + std::to_string(kLargestScript >> 20) + " MiB");
+            return std::nullopt;
+        }
+        std::string_view piece(buffer.data(), static_cast<std::size_t>(length));
+        for (std::size_t end; (end = piece.find('\n')) != std::string_view::npos;
+             piece.remove_prefix(end + 1)) {
+            take(piece.substr(0, end));
+            endLine();
+        }
+        take(piece);
+    }
+    if (lineBytes > 0) {
+        endLine();
+    }
+    return script;
+}
+
 } // namespace
 
 Script ReadScript(std::istream& text, int firstLine) {
     Script script;
     std::string line;
     for (int number = firstLine; std::getline(text, line); ++number) {
-        ScriptLine parsed = ParseScriptLine(line);
-        if (parsed.kind == ScriptLine::Kind::NotAnObject) {
-            script.unusable.push_back(
-                {number, "line " + std::to_string(number) + " is not a JSON object (" + parsed.error + ")"});
-        } else if (parsed.kind != ScriptLine::Kind::Skip) {
-            script.lines.push_back({number, std::move(parsed)});
-        }
+        AddLine(script, number, line);
     }
     return script;
 }
 
 std::optional<Script> LoadScriptFile(const std::filesystem::path& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read the script '" + path.string() + "'";
+    // Not blocking on the open, whatever sits at the path; a pipe is read blocking afterwards, as
+    // its writer is meant to be on its way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Because(path, std::strerror(errno));
         return std::nullopt;
     }
-    return ReadScript(file);
+    struct stat info {};
+    std::optional<Script> script;
+    if (::fstat(fd, &info) != 0) {
+        error = Because(path, std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+        error = Because(path, "it is " + KindOf(info.st_mode));
+    } else if (S_ISFIFO(info.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        error = Because(path, std::strerror(errno));
+    } else {
+        script = ReadLines(fd, path, error);
+    }
+    ::close(fd);
+    return script;
 }
 
 struct ScriptRunner::Outcome {
@@ -249,8 +354,14 @@ ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
             return Outcome::Fail("a drag over " + std::to_string(drag->frames) +
                                  " frames lasts more than an hour of game time; refused");
         }
-        const glm::vec2 from = drag->from.value_or(
-            glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) * 0.5f);
+        const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        if (glm::any(glm::greaterThan(glm::abs(drag->delta), kFarthestDragScreens * screen))) {
+            return Outcome::Fail("a drag of " + Json(drag->delta.x).dump() + ", " +
+                                 Json(drag->delta.y).dump() + " pixels reaches past " +
+                                 std::to_string(static_cast<int>(kFarthestDragScreens)) +
+                                 " screens; refused");
+        }
+        const glm::vec2 from = drag->from.value_or(screen * 0.5f);
         const TapTarget start = OnScreen(from, "the drag's start");
         if (!start.point) {
             return Outcome::Fail(start.error);
@@ -288,8 +399,8 @@ ScriptRunner::Outcome ScriptRunner::Do(const ScriptCommand& command) {
         outcome.extra["actual"] = *found.value;
         if (!StateValuesMatch(*found.value, expect->equals, expect->within)) {
             outcome.ok = false;
-            outcome.error =
-                expect->path + " is " + found.value->dump() + ", expected " + expect->equals.dump();
+            outcome.error = expect->path + " is " + json_io::JsonExcerpt(*found.value) + ", expected " +
+                            json_io::JsonExcerpt(expect->equals);
         }
         return outcome;
     }

@@ -16,6 +16,7 @@
 #include "engine/automation/tap_target.h"
 #include "engine/input/pointer_queue.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -38,9 +39,17 @@ struct Script {
     std::vector<Unusable> unusable; // the lines that are not JSON objects
 };
 
+// Far beyond any script a person writes or a test generates (the longest of ours is a few hundred
+// lines): a larger one, or a line past the bound, is a mistake or an endless stream, refused whole.
+inline constexpr std::size_t kLargestScript = std::size_t{64} << 20;
+inline constexpr std::size_t kLongestScriptLine = std::size_t{1} << 20;
+
 // Lines are numbered from `firstLine`: a caller that hands lines in one at a time keeps the count.
+// A line longer than kLongestScriptLine is unusable.
 [[nodiscard]] Script ReadScript(std::istream& text, int firstLine = 1);
-// Nothing, with `error` set, when the file cannot be read.
+// Reads a regular file, or a pipe (a shell's process substitution), of at most kLargestScript bytes.
+// Nothing, with `error` set, when there is no such file or it is too large; a directory, a device or
+// a socket is refused without being read.
 [[nodiscard]] std::optional<Script> LoadScriptFile(const std::filesystem::path& path, std::string& error);
 
 // What the runner drives: a backend's pointer, keys and frames.

@@ -33,9 +33,10 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return g_current; }
 
-void Runtime::Step(float deltaTime) {
+void Runtime::Step(float deltaTime, double clockSeconds) {
     _clock.deltaTime = deltaTime;
     _clock.time += deltaTime;
+    _clock.clockTime += std::max(clockSeconds, static_cast<double>(deltaTime));
     ++_clock.frameCount;
     _inFrame = true;
     _sequences.BeginFrame(_clock.frameCount);

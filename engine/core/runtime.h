@@ -37,6 +37,10 @@ enum class FramePhase { AfterInput, BeforeUpdate, Tweens, Render, EndOfFrame };
 struct FrameClock {
     float deltaTime = 0.0f;
     double time = 0.0; // game time: the sum of every frame's delta time so far
+    // Clock time: the seconds the frames really took. It runs ahead of game time where a backend
+    // cuts long frames short (a stall, a browser tab in the background); where frames are stepped
+    // by code (headless, a script) the two are the same.
+    double clockTime = 0.0;
     long frameCount = 0;
 };
 
@@ -51,8 +55,10 @@ public:
     [[nodiscard]] static Runtime& Current();
     [[nodiscard]] static Runtime* TryCurrent();
 
-    // Runs steps 1b to 9 of one frame that lasted deltaTime seconds.
-    void Step(float deltaTime);
+    // Runs steps 1b to 9 of one frame that lasted deltaTime seconds of game time. clockSeconds is
+    // what the frame really took where the backend cut its game time short; the clock never counts
+    // less than the game time, so a backend that steps by code leaves it out.
+    void Step(float deltaTime, double clockSeconds = 0.0);
 
     [[nodiscard]] SceneManager& Scenes() { return _scenes; }
     [[nodiscard]] SequenceScheduler& Sequences() { return _sequences; }

@@ -1,4 +1,4 @@
-// Game time of the running frame, read by game code.
+// Game time and clock time of the running frame, read by game code.
 #pragma once
 
 namespace engine {
@@ -9,6 +9,9 @@ public:
     [[nodiscard]] static float DeltaTime();
     // Seconds of game time since the runtime started, including the current frame.
     [[nodiscard]] static double GameTime();
+    // Seconds the frames have really taken since the runtime started (FrameClock::clockTime): what a
+    // player's stopwatch says, where game time may run slow.
+    [[nodiscard]] static double ClockTime();
     [[nodiscard]] static long FrameCount();
 };
 

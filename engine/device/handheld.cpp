@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 int g_vibrations = 0;
+bool g_touchOnly = false;
 
 Handheld::Vibrator& TheVibrator() {
     static Handheld::Vibrator vibrator;
@@ -27,5 +28,9 @@ void Handheld::Vibrate() {
 int Handheld::VibrationCount() { return g_vibrations; }
 
 void Handheld::SetVibrator(Vibrator vibrator) { TheVibrator() = std::move(vibrator); }
+
+bool Handheld::IsTouchOnly() { return g_touchOnly; }
+
+void Handheld::SetTouchOnly(bool touchOnly) { g_touchOnly = touchOnly; }
 
 } // namespace engine

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)>
     "I",   "J",         "K",          "L",          "M",           "N",     "O",         "P",      "Q",
     "R",   "S",         "T",          "U",          "V",           "W",     "X",         "Y",      "Z",
     "Up",  "Down",      "Left",       "Right",      "Return",      "Space", "Backspace", "Delete", "Escape",
-    "Tab", "Left Ctrl", "Right Ctrl", "Left Shift", "Right Shift",
+    "Tab", "Left Ctrl", "Right Ctrl", "Left Shift", "Right Shift", "[",     "]",
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {

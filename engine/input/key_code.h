@@ -58,6 +58,8 @@ enum class KeyCode {
     RightControl,
     LeftShift,
     RightShift,
+    LeftBracket,
+    RightBracket,
     Count, // not a key: how many there are
 };
 

@@ -6,6 +6,18 @@
 #include <vector>
 
 namespace engine {
+namespace {
+
+bool AnyButtonHeld() {
+    for (int button = 0; button < InputState::kButtons; ++button) {
+        if (Input::GetMouseButton(button)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 std::size_t ApplyPointerFrame(std::span<const PointerEvent> events) {
     bool pressed[InputState::kButtons] = {};
@@ -20,13 +32,21 @@ std::size_t ApplyPointerFrame(std::span<const PointerEvent> events) {
             if (event.kind == PointerEvent::Kind::Release && known && pressed[event.button]) {
                 return applied; // released in the frame it went down: the rest waits for the next frame
             }
-            InputState::SetPointerPosition(event.position);
             if (event.kind == PointerEvent::Kind::Press) {
                 if (known) {
                     pressed[event.button] = true;
                 }
-                InputState::PressButton(event.button);
+                // A press starts where it happens, as a finger lands: the way the pointer came
+                // there earlier in the frame is no drag. A press beside a held button keeps that
+                // button's drag.
+                if (AnyButtonHeld()) {
+                    InputState::SetPointerPosition(event.position);
+                    InputState::PressButton(event.button);
+                } else {
+                    InputState::PressAt(event.position, event.button);
+                }
             } else {
+                InputState::SetPointerPosition(event.position);
                 InputState::ReleaseButton(event.button);
             }
             break;

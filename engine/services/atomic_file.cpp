@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -37,11 +38,41 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a directory";
+    }
+    if (S_ISLNK(mode)) {
+        return "a symbolic link";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    return S_ISSOCK(mode) ? "a socket" : "not a regular file";
+}
+
+bool MayReplace(const std::filesystem::path& file, ReplacePolicy policy, std::string& error) {
+    struct stat info {};
+    if (policy == ReplacePolicy::AnyEntry || ::lstat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return true;
+    }
+    error = "will not replace " + file.string() + ": it is " + KindOf(info.st_mode) +
+            ", and only a regular file is replaced";
+    return false;
+}
+
 } // namespace
 
 constexpr std::string_view TemporarySuffix = ".tmp-XXXXXX";
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error,
+                         ReplacePolicy policy) {
+    if (!MayReplace(file, policy, error)) {
+        return false;
+    }
     std::filesystem::path folder = file.parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -70,7 +101,10 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         ok = false;
         error = Reason("cannot close", temporary);
     }
-    if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    // Looked at again: the write took a while, and the entry may have changed meanwhile.
+    if (ok && !MayReplace(file, policy, error)) {
+        ok = false;
+    } else if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
         ok = false;
         error = Reason("cannot replace", file);
     }

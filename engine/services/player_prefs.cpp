@@ -14,6 +14,7 @@ namespace {
 struct OpenStore {
     std::unique_ptr<DataHomeLock> lock;
     std::unique_ptr<PreferenceStore> store;
+    bool readOnlySaid = false;
 };
 
 OpenStore& Current() {
@@ -21,9 +22,25 @@ OpenStore& Current() {
     return open;
 }
 
+std::string& HolderElsewhere() {
+    static std::string holder;
+    return holder;
+}
+
 std::function<void()>& SavedListener() {
     static std::function<void()> listener;
     return listener;
+}
+
+// Two writers would each save their own progress over the other's: a game that cannot prove it
+// holds the folder keeps its changes to itself.
+void SayReadOnly(OpenStore& open, std::string_view why) {
+    if (!open.readOnlySaid) {
+        open.readOnlySaid = true;
+        LogWarning("PlayerPrefs: " + std::string(why) +
+                   "; this game plays with the progress it reads there, keeps what changes in memory and "
+                   "does not save it");
+    }
 }
 
 } // namespace
@@ -32,29 +49,40 @@ PreferenceStore& PlayerPrefs::Store() {
     auto& open = Current();
     if (!open.store) {
         const std::filesystem::path folder = UserDataDirectory();
-        open.lock = std::make_unique<DataHomeLock>(folder);
-        StoreAccess access = StoreAccess::ReadWrite;
-        if (open.lock->GetState() == DataHomeLock::State::HeldElsewhere) {
-            // Two writers would each save their own progress over the other's; the first one keeps
-            // the folder, and this one must not touch its store.
-            LogWarning("PlayerPrefs: " + open.lock->Problem() +
-                       "; this game plays with the progress it reads there, keeps what changes in memory "
-                       "and does not save it");
-            access = StoreAccess::ReadOnly;
+        const std::filesystem::path file = folder / kPreferenceFileName;
+        std::string heldBy = HolderElsewhere();
+        if (heldBy.empty()) {
+            open.lock = std::make_unique<DataHomeLock>(folder);
+            if (open.lock->GetState() == DataHomeLock::State::Held) {
+                RemoveLeftoverTemporaries(file); // of a game that died while saving
+            } else {
+                heldBy = open.lock->Problem();
+            }
         }
-        const std::filesystem::path file = folder / "prefs.json";
-        if (open.lock->GetState() == DataHomeLock::State::Held) {
-            RemoveLeftoverTemporaries(file); // of a game that died while saving
+        if (!heldBy.empty()) {
+            SayReadOnly(open, heldBy);
         }
-        open.store = std::make_unique<PreferenceStore>(file, access);
+        open.store = std::make_unique<PreferenceStore>(
+            file, heldBy.empty() ? StoreAccess::ReadWrite : StoreAccess::ReadOnly);
     }
     return *open.store;
 }
+
+void PlayerPrefs::MakeReadOnly(std::string_view why) {
+    PreferenceStore& store = Store();
+    if (store.CanSave()) {
+        SayReadOnly(Current(), why);
+    }
+    store.MakeReadOnly();
+}
+
+bool PlayerPrefs::IsReadOnly() { return !Store().CanSave(); }
 
 void PlayerPrefs::Reload() {
     auto& open = Current();
     open.store.reset();
     open.lock.reset();
+    open.readOnlySaid = false;
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
@@ -72,6 +100,10 @@ PrefType PlayerPrefs::TypeOf(std::string_view key) { return Store().TypeOf(key);
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() {
+    if (Store().CanSave() && !Current().lock->StillHeld()) {
+        MakeReadOnly("the data home " + Store().File().parent_path().string() +
+                     " was removed or replaced while this game ran, so another game may hold it now");
+    }
     if (!Store().Save()) {
         return false;
     }
@@ -82,5 +114,7 @@ bool PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::SetSavedListener(std::function<void()> listener) { SavedListener() = std::move(listener); }
+
+void PlayerPrefs::SetHeldElsewhere(std::string holder) { HolderElsewhere() = std::move(holder); }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
-#include "engine/services/json_text.h"
+#include "json_io/json_text.h"
+#include "json_io/outside_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,15 +105,12 @@ using Entries = std::map<std::string, std::variant<int, float, std::string>, std
 // The whole text is judged at once: it has one writer, so any entry out of shape means the file as
 // a whole cannot be trusted.
 ReadResult ParseEntries(const std::string& text, Entries& entries) {
-    // The parser stops at a NUL as if the text ended there; what follows would go unread.
-    if (const auto nul = text.find('\0'); nul != std::string::npos) {
-        return Fail("holds a NUL byte at offset " + std::to_string(nul));
+    std::string error;
+    const std::optional<PrefsJson> parsed = json_io::ParseOutsideJson<PrefsJson>(text, error);
+    if (!parsed) {
+        return Fail("is not valid JSON (" + error + ")");
     }
-    PrefsJson root = PrefsJson::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        return Fail("is not valid JSON");
-    }
-    // Looked up, not copied out with value(): copying a deeply nested value recurses.
+    const PrefsJson& root = *parsed;
     const auto version = root.is_object() ? root.find("version") : root.end();
     const auto list = root.is_object() ? root.find("entries") : root.end();
     if (version == root.end() || *version != FormatVersion || list == root.end() || !list->is_object()) {
@@ -120,7 +119,7 @@ ReadResult ParseEntries(const std::string& text, Entries& entries) {
     for (const auto& [key, entry] : list->items()) {
         if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
             !entry["type"].is_string()) {
-            return Fail("has a malformed entry \"" + key + "\"");
+            return Fail("has a malformed entry \"" + json_io::TextExcerpt(key) + "\"");
         }
         const auto& type = entry["type"].get_ref<const std::string&>();
         const auto& value = entry["value"];
@@ -132,7 +131,7 @@ ReadResult ParseEntries(const std::string& text, Entries& entries) {
         } else if (type == "string" && value.is_string()) {
             entries[key] = value.get<std::string>();
         } else {
-            return Fail("has a bad value for \"" + key + "\"");
+            return Fail("has a bad value for \"" + json_io::TextExcerpt(key) + "\"");
         }
     }
     return {};
@@ -232,9 +231,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
-    if (!IsValidUtf8(key)) {
+    if (!json_io::IsValidUtf8(key)) {
         std::string shown;
-        AppendJsonString(shown, key);
+        json_io::AppendJsonString(shown, key);
         LogWarning("PlayerPrefs: the key " + shown + " is not valid UTF-8 and cannot be stored; ignored");
         return;
     }
@@ -290,15 +289,15 @@ bool PreferenceStore::Save() const {
     for (const auto& [key, value] : _entries) {
         text += separator;
         separator = ",\n    ";
-        AppendJsonString(text, key);
+        json_io::AppendJsonString(text, key);
         if (const int* i = std::get_if<int>(&value)) {
             text += ": {\"type\": \"int\", \"value\": " + std::to_string(*i);
         } else if (const float* f = std::get_if<float>(&value)) {
             text += ": {\"type\": \"float\", \"value\": ";
-            AppendJsonFloat(text, *f);
+            json_io::AppendJsonFloat(text, *f);
         } else {
             text += ": {\"type\": \"string\", \"value\": ";
-            AppendJsonString(text, std::get<std::string>(value));
+            json_io::AppendJsonString(text, std::get<std::string>(value));
         }
         text += '}';
     }

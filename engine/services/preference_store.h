@@ -49,6 +49,11 @@ public:
 
     // False for a read-only store and for one whose file could not be read.
     [[nodiscard]] bool CanSave() const { return _canSave; }
+    // Never saves from now on (the process has learnt it does not own the file); the entries stay.
+    void MakeReadOnly() {
+        _access = StoreAccess::ReadOnly;
+        _canSave = false;
+    }
 
     [[nodiscard]] const std::filesystem::path& File() const { return _file; }
     [[nodiscard]] std::size_t Count() const { return _entries.size(); }

@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/services/json_text.h"
+#include "json_io/json_text.h"
+#include "engine/services/player_prefs.h"
 #include "engine/services/runtime_state.h"
 #include "engine/services/user_data.h"
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -30,13 +32,30 @@ std::string UtcNow() {
     return text;
 }
 
+// Opened as the store reads its file: never through a link (which could aim the append at any file
+// of the player's), never blocking (a FIFO would hang the victory), and only a regular file.
+int OpenLog(const std::filesystem::path& file, std::string& error) {
+    const int fd = ::open(
+        file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "it is not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // One write of the whole line with O_APPEND, so two runs writing at once never interleave lines.
 bool AppendLine(const std::filesystem::path& file, const std::string& line, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = OpenLog(file, error);
     if (fd < 0) {
-        error = std::strerror(errno);
         return false;
     }
     ssize_t written = ::write(fd, line.data(), line.size());
@@ -88,14 +107,15 @@ void PublisherSdk::LevelCompleted(std::int64_t level, std::function<void()> onCo
     std::string line =
         "{\"event\": \"level_completed\", \"level\": " + std::to_string(level) + ", \"name\": ";
     if (levelName) {
-        AppendJsonString(line, *levelName);
+        json_io::AppendJsonString(line, *levelName);
     } else {
         line += "null";
     }
     line += ", \"time\": \"" + UtcNow() + "\"}\n";
-    std::filesystem::path file = UserDataDirectory() / "events.jsonl";
+    // A game that leaves the data home to another one writes nothing there, this log included.
+    std::filesystem::path file = UserDataDirectory() / kEventLogFileName;
     std::string error;
-    if (!AppendLine(file, line, error)) {
+    if (!PlayerPrefs::IsReadOnly() && !AppendLine(file, line, error)) {
         LogError("SDK: could not record the notice in [" + file.string() + "]: " + error);
     }
     Log("SDK: level completed " + std::to_string(level) + (levelName ? " (" + *levelName + ")" : ""));

@@ -1,6 +1,7 @@
 // A local stand-in for the publisher's SDK: the same calls, no network. Readiness comes on a frame
 // after Init, as it would after a round trip; each level-completed notice is appended as one JSON
-// line to events.jsonl in the user data folder and written to the log, so it can be checked.
+// line to events.jsonl in the user data folder (a regular file only; never by a game that leaves the
+// folder read-only, player_prefs.h) and written to the log, so it can be checked.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/device/handheld.h"
+#include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
 #include "game/data/stored_values.h"
 
@@ -135,5 +136,11 @@ void AudioMgr::Destroy() {
 }
 
 void AudioMgr::Vibrate() { engine::Handheld::Vibrate(); }
+
+void AudioMgr::VibrateWhenOn() {
+    if (engine::PlayerPrefs::GetInt(PrefsKey::vibrate, 1) == 1) {
+        Vibrate();
+    }
+}
 
 } // namespace skyline

@@ -1,7 +1,7 @@
 // The one component that plays the game's sounds: four named sounds, each as a one-shot that
 // removes its source when it ends, as a looping sound kept under its index so it can be stopped,
 // or as an untracked looping background sound. It follows the stored master volume every frame
-// and offers one handheld vibration.
+// and offers one handheld vibration, plain or as the player's vibration setting has it.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -43,6 +43,9 @@ public:
     void Destroy();
     // One standard handheld vibration. The stored vibration setting is not consulted.
     void Vibrate();
+    // One vibration when the stored "vibrate" setting is on (1, the default), as the settings
+    // window shows it; nothing when it is off.
+    void VibrateWhenOn();
 
     void Fields(engine::FieldVisitor& visit) override;
 

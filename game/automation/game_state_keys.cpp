@@ -9,12 +9,10 @@
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
-#include "game/board/sign_light.h"
 #include "game/camera/board_area.h"
 #include "game/camera/screen_shape.h"
 #include "game/data/best_stars.h"
 #include "game/data/best_times.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/lobby/lobby.h"
@@ -23,6 +21,8 @@
 #include "game/ui/base_ui.h"
 #include "game/ui/guide.h"
 #include "game/ui/window_base.h"
+#include "puzzle/board_size.h"
+#include "puzzle/sign_light.h"
 
 #include <algorithm>
 #include <optional>
@@ -69,8 +69,10 @@ std::optional<Json> StageKey() {
     if (!stage) {
         return std::nullopt;
     }
-    return Json{
-        {"index", index}, {"size", BoardSize(*stage)}, {"theme", stage->Theme()}, {"name", stage->Name()}};
+    return Json{{"index", index},
+                {"size", puzzle::BoardSize(*stage)},
+                {"theme", stage->Theme()},
+                {"name", stage->Name()}};
 }
 
 std::optional<Json> BoardKey() {
@@ -136,7 +138,7 @@ std::optional<Json> SignsKey() {
         const InfoBoard* shown = sign.board.Get();
         if (side < 4 && sign.line >= 0 && static_cast<std::size_t>(sign.line) < n && shown &&
             sides[side][static_cast<std::size_t>(sign.line)] == "none") {
-            sides[side][static_cast<std::size_t>(sign.line)] = std::string(rules::ToString(shown->Lit()));
+            sides[side][static_cast<std::size_t>(sign.line)] = std::string(puzzle::ToString(shown->Lit()));
         }
     }
     return sides;
@@ -235,6 +237,23 @@ template <class T, class Read> std::optional<Json> ValueOf(Read read) {
 
 std::optional<Json> CarsKey() {
     return ValueOf<CarManager>([](const CarManager& cars) { return cars.CarCount(); });
+}
+
+// Each car where it stands on the block, in board units: its centre, the way it faces (a yaw in
+// degrees, 0 along +z) and its length.
+std::optional<Json> CarPosesKey() {
+    const CarManager* cars = Find<CarManager>();
+    if (!cars) {
+        return std::nullopt;
+    }
+    Json poses = Json::array();
+    for (const CarManager::CarPose& pose : cars->CarPoses()) {
+        poses.push_back({{"x", pose.position.x},
+                         {"z", pose.position.y},
+                         {"heading", pose.heading},
+                         {"length", pose.length}});
+    }
+    return poses;
 }
 
 std::optional<Json> TreesKey() {
@@ -362,6 +381,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("palette", PaletteKey);
     state.Add("pools", PoolsKey);
     state.Add("cars", CarsKey);
+    state.Add("carPoses", CarPosesKey);
     state.Add("trees", TreesKey);
     state.Add("flyers", FlyersKey);
     state.Add("guideStep", GuideStepKey);

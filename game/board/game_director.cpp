@@ -6,11 +6,11 @@
 #include "engine/overlay/overlay.h"
 #include "engine/render/html_color.h"
 #include "engine/services/resources.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
 #include "game/ui/window_manager.h"
 #include "game/ui/window_name.h"
+#include "puzzle/board_size.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ void GameDirector::Start() {
         engine::LogError("关卡" + std::to_string(stageIndex) + "的条件配置为空");
         return;
     }
-    const int size = BoardSize(*stage);
+    const int size = puzzle::BoardSize(*stage);
 
     const std::string folder = std::string(MaterialFolder) + stage->Theme();
     _prebuildingMaterials = engine::Resources::LoadAllShared<engine::Material>(folder);
@@ -55,7 +55,7 @@ void GameDirector::Start() {
     AutoFixLayout(CreateSlots(*stage));
     CreatInfoBoard(*stage);
     RegisterListensers();
-    _startedAt = _lastMoveAt = engine::Time::GameTime();
+    _startedAt = _lastMoveAt = engine::Time::ClockTime();
     HideHint();
     ApplySkyColor(*stage);
 
@@ -131,8 +131,8 @@ void GameDirector::RegisterListensers() {
 }
 
 void GameDirector::OnGUI() {
-    // Once the city stands a forced board would raise plain blocks through it.
-    if (!_cityBuilt && engine::GUI::Button("Force win")) {
+    // Once a victory is under way its city is drawn; a forced board would raise blocks through it.
+    if (!_solved && engine::GUI::Button("Force win")) {
         ForceWin();
     }
 }

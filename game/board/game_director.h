@@ -5,6 +5,12 @@
 // a solved board is turned back to rest, and the end of that starts the victory: the plain blocks
 // become a stored city and the win window leads to the next stage.
 //
+// From the solving move until the city stands the board takes no move (taps, palette, clear, undo,
+// redo, hints, notes) and the HUD stands down (OnBoardSolved): whatever the board holds then is what
+// gets stored. The city is drawn at the solving move, so a quit before it stands (the window
+// closed, the quit window, a SIGTERM) still stores it; the city, its unlock and the best run go to
+// the store in one save.
+//
 // A move works in either order. Height first: a palette click chooses a height, a tap on a piece
 // puts it there. Slot first: a tap selects a slot (it waits, locked, for a height), a palette click
 // fills it. With no height chosen, a tap on a warned building removes it.
@@ -22,6 +28,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/sequence.h"
 #include "engine/core/transform.h"
 #include "engine/physics/raycast_hit.h"
@@ -30,6 +37,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/audio/audio_mgr.h"
+#include "game/board/board_hint.h"
 #include "game/board/building_cell.h"
 #include "game/board/info_board.h"
 #include "game/board/move_history.h"
@@ -37,12 +45,12 @@
 #include "game/board/slot_grid.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/data/best_times.h"
-#include "game/puzzle/board_hint.h"
-#include "game/data/cfg/stage.h"
+#include "puzzle/cfg/stage.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace skyline {
@@ -73,9 +81,6 @@ public:
 
     // Builds the grid, each slot holding the empty piece, and returns N.
     int CreateSlots(const cfg::Stage& stage);
-    // The offset of a row or column index, centred on 0: for 4 lines -1.5, -0.5, 0.5, 1.5 times
-    // length, for 5 lines -2 .. 2 times length.
-    [[nodiscard]] static float CalculateLayoutOffset(int index, int total, float length);
     // Places the foundation for a board of that size under the board root and sets the camera's
     // field of view. Without a layout setting for the size neither changes, with one warning line.
     void AutoFixLayout(int length);
@@ -92,10 +97,11 @@ public:
     // Empties every slot; the chosen height and the lock stay as they were, and nothing is checked.
     void OnClearBtnClick();
     // Fills the board with height 3 and starts the recovery without any check: a debug shortcut to
-    // the victory, on the debug overlay as "Force win" until the city stands.
+    // the victory, on the debug overlay as "Force win" until a victory is under way.
     void ForceWin();
     // Empties one cell the way a player does with the slot first: the cell's piece is selected as a
-    // tap selects it, then the palette's height 0 fills it. A cell that is empty stays as it is.
+    // tap selects it, then height 0 fills it as the palette's 0 would, in notes mode too. A cell
+    // that is empty stays as it is.
     void EmptySlot(int row, int column);
 
     // --- history --------------------------------------------------------------------------------
@@ -118,7 +124,7 @@ public:
     // next change of the board. False, showing nothing, once there is nothing to hint (a solved
     // board, a victory under way) or when no step follows by reasoning alone.
     bool ShowHint();
-    [[nodiscard]] const std::optional<puzzle::BoardHint>& CurrentHint() const { return _hint; }
+    [[nodiscard]] const std::optional<BoardHint>& CurrentHint() const { return _hint; }
 
     // One clue sign and the line it reads.
     struct ClueSign {
@@ -135,14 +141,15 @@ public:
     // --- victory --------------------------------------------------------------------------------
 
     // The end of the board's recovery: starts IPopSettleWindow, unless a victory is already under
-    // way or the city stands (a board solved twice during the wait would build two cities).
+    // way, the city stands, or the board, checked once more, is not solved (one error line: no city
+    // is ever built on a board that breaks the rules; a forced one passes).
     void OnDragerBack();
     // Effect and "Hit"; 2 s; StartBuild; 0.89 s; "Ribbon" and the win window, whose close action
     // moves on to the next stage (the first after the last) and reloads the play scene.
     engine::Sequence IPopSettleWindow();
-    // Every plain block becomes a detailed building of its height, picked at random from
-    // "Prefabs/Building/{Theme}/{h}/"; the city is stored row by row, the HUD hides and
-    // OnCreateCityComplete is raised.
+    // Every plain block becomes the detailed building drawn for it at the solving move, picked at
+    // random from "Prefabs/Building/{Theme}/{h}/"; the city is stored row by row with its unlock
+    // and best run, the HUD hides and OnCreateCityComplete is raised.
     void StartBuild();
 
     // --- state ----------------------------------------------------------------------------------
@@ -153,12 +160,15 @@ public:
     // A slot was selected by a tap and waits for a height from the palette.
     [[nodiscard]] bool IsSlotLock() const { return _IsSlotLock; }
     [[nodiscard]] bool IsCityBuilt() const { return _cityBuilt; }
+    // From the solving move (or a forced win) on: the board is on its way to the city, takes no more
+    // moves, and a quit stores the city.
+    [[nodiscard]] bool IsSolved() const { return _solved; }
     // The block materials of the stage's theme; entry h-1 colours height h.
     [[nodiscard]] const std::vector<std::shared_ptr<engine::Material>>& BlockMaterials() const {
         return _prebuildingMaterials;
     }
 
-    // The run that built the city, once StartBuild has run after a solved (not forced) board.
+    // The run that built the city, once it is stored after a solved (not forced) board.
     [[nodiscard]] const std::optional<StageRun>& FinishedRun() const { return _finishedRun; }
     // The hints shown and the clashes made so far in this stage, and the stars of its solve (0
     // until the city stands, and for a forced board).
@@ -171,6 +181,7 @@ public:
 protected:
     void Start() override;
     void OnGUI() override;
+    void OnDestroy() override;
 
 private:
     // The record the board is checked against, fetched afresh each time: a reloaded table may have
@@ -186,11 +197,29 @@ private:
     [[nodiscard]] BuildingCell FindBuildingCell(int level) const;
     // The block material of the entry's height; none for the empty piece or past the theme's list.
     [[nodiscard]] std::shared_ptr<engine::Material> MaterialFor(const BuildingCell& entry) const;
+    // The tapped slot, just selected: it takes the chosen height, or a warned building goes, or it
+    // waits (locked) for a height. Whether a height was placed, so the board is to be checked.
+    bool OnSlotTapped(Slot& slot);
     // Puts height `level` into the slot when it is selected.
     void PlaceLevel(Slot& slot, int level);
+    // The slot-first move's second half: the selected slot takes the height, the lock goes, and the
+    // board is checked.
+    void PlaceIntoSelectedSlot(int heightLevel);
     void ForceEverySlot(PoolType type, int level);
     void StartRecovery();
+
+    // The solving move (or a forced win): the board locks and the city is drawn, then the recovery.
+    void BeginVictory();
+    // Locks the board, keeps the run, draws the city and makes a quit store it; the HUD stands down.
+    void LockForVictory();
+    // Picks each cell's detailed building of its height, row by row; a height without buildings
+    // keeps its plain block (one error line per cell) and stores an empty entry.
+    void DrawCity();
+    // The city, its unlock and the best run into the store, in one save; once.
+    void StoreVictory();
     static void PlayShortSound(AudioMgr::SoundIndex sound);
+    // A vibration, when the player's setting has it, for what the hand should feel: a clash, the win.
+    static void VibrateForPlayer();
 
     // The rules on `_slots`; each check is false without a playing stage.
     bool CheckUniqueOnLine(const cfg::Stage& stage);
@@ -200,12 +229,16 @@ private:
     [[nodiscard]] BoardHeights Heights() const;
     // The heights and the notes, as the history keeps them.
     [[nodiscard]] BoardState State() const;
-    // Keeps a move that changed the board and lights the signs.
+    // Keeps a move that changed the board, lights the signs and vibrates when the move made a clash.
     // A change of notes alone is kept for undo but is no move of the run.
     void AfterMove(const BoardState& before);
+    // Row-major, whether each block of these heights shares its height with another in its row or
+    // column; all false without a playing stage or for heights that are not of this board.
+    [[nodiscard]] std::vector<bool> ClashingBlocks(const BoardHeights& heights) const;
     // Forces every cell whose height differs into that height and puts the notes back, drops the
     // half-made move, lights the signs and runs the placement's check.
     void ApplyState(const BoardState& state);
+    // Moves and the history are open until the board is solved.
     [[nodiscard]] bool HistoryOpen() const;
     void RefreshSigns();
     void HideHint();
@@ -217,17 +250,30 @@ private:
     engine::SequenceHandle _victory;
     bool _cityBuilt = false;
 
+    // One cell's building of the city, drawn at the solving move: the template and its path as
+    // stored; none for a cell that keeps its plain block.
+    struct CityCell {
+        engine::Ref<engine::GameObject> building;
+        std::string path;
+    };
+    bool _solved = false;
+    std::vector<CityCell> _city; // row by row, once drawn
+    std::optional<StageRun> _solvedRun;
+    bool _victoryStored = false;
+    engine::Runtime::HookId _storeOnQuit = 0;
+
     MoveHistory _history;
     std::vector<ClueSign> _signs;
     int _moveCount = 0;
-    double _startedAt = 0.0;  // game time of the set-up
-    double _lastMoveAt = 0.0; // game time of the last move that changed the board
+    // Clock time, so a run is timed as the player lived it even where frames were cut short.
+    double _startedAt = 0.0;  // of the set-up
+    double _lastMoveAt = 0.0; // of the last move that changed the board
     bool _forced = false;     // the board was forced (debug): its victory sets no best time
     std::optional<StageRun> _finishedRun;
     int _hintsShown = 0;
     int _clashesMade = 0;
     int _solveStars = 0;
-    std::optional<puzzle::BoardHint> _hint;
+    std::optional<BoardHint> _hint;
 };
 
 } // namespace skyline

@@ -3,18 +3,18 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
-#include "game/board/board_lines.h"
+#include "game/board/board_layout.h"
 #include "game/board/info_board.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
+#include "puzzle/board_lines.h"
+#include "puzzle/board_size.h"
 
-#include <cmath>
 #include <string>
 
 namespace skyline {
 
 int GameDirector::CreateSlots(const cfg::Stage& stage) {
-    const int n = BoardSize(stage);
+    const int n = puzzle::BoardSize(stage);
     _slots = SlotGrid(n);
     if (n <= 0) {
         return n;
@@ -40,12 +40,6 @@ int GameDirector::CreateSlots(const cfg::Stage& stage) {
     return n;
 }
 
-float GameDirector::CalculateLayoutOffset(int index, int total, float length) {
-    const float half = std::floor(static_cast<float>(total) / 2.0f);
-    const float centred = static_cast<float>(index) - half + (total % 2 == 0 ? 0.5f : 0.0f);
-    return centred * length;
-}
-
 void GameDirector::AutoFixLayout(int length) {
     const LayoutSettingData setting = GameDataManager::Instance()->GetLayoutSettingByLength(length);
     const engine::GameObject* foundation = setting.FoundationTemplate.Get();
@@ -61,11 +55,11 @@ void GameDirector::AutoFixLayout(int length) {
 }
 
 void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
-    const int n = BoardSize(stage);
+    const int n = puzzle::BoardSize(stage);
     const engine::GameObject* signObject = _infoBoardTemplate.Get();
     const InfoBoard* signTemplate = signObject ? signObject->GetComponent<InfoBoard>() : nullptr;
     for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
-        if (!rules::IsBoardSide(tip.Direction())) {
+        if (!puzzle::IsBoardSide(tip.Direction())) {
             continue;
         }
         const auto& amount = tip.Amount();
@@ -79,7 +73,7 @@ void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
             if (clue == 0) {
                 continue;
             }
-            const rules::CellIndex first = *rules::LineCell(tip.Direction(), k, 0, n);
+            const puzzle::CellIndex first = *puzzle::LineCell(tip.Direction(), k, 0, n);
             skyline::Slot* slot = _slots.At(first.Row, first.Column);
             if (!slot) {
                 continue; // the board was not built; its error is logged already

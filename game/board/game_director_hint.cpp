@@ -15,7 +15,7 @@ bool GameDirector::ShowHint() {
     if (!stage || _slots.Size() == 0 || !HistoryOpen()) {
         return false;
     }
-    _hint = puzzle::NextHint(*stage, Heights());
+    _hint = NextHint(*stage, Heights());
     engine::Text* text = _hintText.Get();
     if (!_hint) {
         if (text) {

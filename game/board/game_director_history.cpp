@@ -6,31 +6,21 @@
 #include "game/board/game_director.h"
 
 #include "engine/core/time.h"
-#include "game/board/board_rules.h"
-#include "game/board/height_grid.h"
 #include "game/board/place_mgr.h"
+#include "puzzle/board_rules.h"
+#include "puzzle/height_grid.h"
+
+#include <algorithm>
 
 namespace skyline {
 namespace {
 
-// The cells whose block shares its height with another in its row or column.
-std::vector<bool> Clashing(const BoardHeights& heights, int size, const cfg::Stage& stage) {
-    rules::HeightGrid grid(size);
-    for (int cell = 0; cell < size * size && cell < static_cast<int>(heights.size()); ++cell) {
-        grid.Set(cell / size, cell % size, heights[static_cast<std::size_t>(cell)]);
-    }
-    rules::CheckUniqueOnLine(grid, stage);
-    std::vector<bool> clashing;
-    for (int cell = 0; cell < size * size; ++cell) {
-        clashing.push_back(grid.Warned(cell / size, cell % size));
-    }
-    return clashing;
-}
+std::ptrdiff_t Count(const std::vector<bool>& cells) { return std::count(cells.begin(), cells.end(), true); }
 
-// A move makes a clash when a block it put down clashes; taking one away or moving it is no slip.
-bool MadeClash(const BoardHeights& before, const BoardHeights& after, int size, const cfg::Stage& stage) {
-    const std::vector<bool> clashing = Clashing(after, size, stage);
-    for (std::size_t cell = 0; cell < clashing.size() && cell < before.size(); ++cell) {
+// A block the move put down that clashes: a slip of the player, counted against the stars.
+bool PutDownAClash(const BoardHeights& before, const BoardHeights& after, const std::vector<bool>& clashing) {
+    for (std::size_t cell = 0; cell < clashing.size() && cell < before.size() && cell < after.size();
+         ++cell) {
         if (clashing[cell] && after[cell] != 0 && after[cell] != before[cell]) {
             return true;
         }
@@ -43,11 +33,8 @@ bool MadeClash(const BoardHeights& before, const BoardHeights& after, int size, 
 BoardHeights GameDirector::Heights() const {
     BoardHeights heights;
     heights.reserve(static_cast<std::size_t>(_slots.Size() * _slots.Size()));
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            heights.push_back(_slots.Height(row, column));
-        }
-    }
+    _slots.ForEachCell(
+        [&heights](int, int, const Slot* slot) { heights.push_back(slot ? slot->GetBuildingLevel() : 0); });
     return heights;
 }
 
@@ -66,8 +53,9 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     const bool blocksChanged = after.heights != before.heights;
-    const cfg::Stage* stage = PlayingStage();
-    const bool clash = blocksChanged && stage && MadeClash(before.heights, after.heights, _slots.Size(), *stage);
+    const std::vector<bool> clashingAfter = ClashingBlocks(after.heights);
+    const bool clashed = blocksChanged && Count(clashingAfter) > Count(ClashingBlocks(before.heights));
+    const bool slip = blocksChanged && PutDownAClash(before.heights, after.heights, clashingAfter);
     if (HistoryOpen()) {
         _history.Record(before, std::move(after));
     }
@@ -75,15 +63,40 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     ++_moveCount;
-    _lastMoveAt = engine::Time::GameTime();
-    _clashesMade += clash ? 1 : 0;
+    _lastMoveAt = engine::Time::ClockTime();
+    _clashesMade += slip ? 1 : 0;
     RefreshSigns();
     HideHint();
+    if (clashed) {
+        VibrateForPlayer();
+    }
+}
+
+std::vector<bool> GameDirector::ClashingBlocks(const BoardHeights& heights) const {
+    const cfg::Stage* stage = PlayingStage();
+    const int n = _slots.Size();
+    std::vector<bool> clashing(heights.size(), false);
+    if (!stage || heights.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
+        return clashing;
+    }
+    puzzle::HeightGrid grid(n);
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            grid.Set(row, column, heights[static_cast<std::size_t>(row * n + column)]);
+        }
+    }
+    puzzle::CheckUniqueOnLine(grid, *stage);
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            clashing[static_cast<std::size_t>(row * n + column)] = grid.Warned(row, column);
+        }
+    }
+    return clashing;
 }
 
 bool GameDirector::HistoryOpen() const {
     const PointDragRotateObject* drager = _drager.Get();
-    return !_cityBuilt && !_victory.IsRunning() && !(drager && drager->IsRecovering());
+    return !_solved && !_cityBuilt && !_victory.IsRunning() && !(drager && drager->IsRecovering());
 }
 
 bool GameDirector::Undo() {
@@ -115,20 +128,17 @@ void GameDirector::ApplyState(const BoardState& state) {
     const BoardHeights& heights = state.heights;
     const engine::RaycastHit nothing;
     std::size_t cell = 0;
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column, ++cell) {
-            Slot* slot = _slots.At(row, column);
-            if (!slot || cell >= heights.size()) {
-                continue;
-            }
-            slot->TryLockSlot(nothing); // deselects, hiding the arrow
-            if (slot->GetBuildingLevel() == heights[cell]) {
-                continue;
-            }
-            const BuildingCell entry = FindBuildingCell(heights[cell]);
+    _slots.ForEachCell([&](int, int, Slot* slot) {
+        const std::size_t index = cell++;
+        if (!slot || index >= heights.size()) {
+            return;
+        }
+        slot->TryLockSlot(nothing); // deselects, hiding the arrow
+        if (slot->GetBuildingLevel() != heights[index]) {
+            const BuildingCell entry = FindBuildingCell(heights[index]);
             slot->TryRefreshSlot(entry.Type, entry.Level, true, MaterialFor(entry));
         }
-    }
+    });
     _IsSlotLock = false;
     _selectedLevel = -1;
     if (PointDragRotateObject* drager = _drager.Get()) {
@@ -138,18 +148,18 @@ void GameDirector::ApplyState(const BoardState& state) {
     if (NotesMode* notes = _notesMode.Get()) {
         notes->Restore(state.notes);
     }
-    _lastMoveAt = engine::Time::GameTime();
+    _lastMoveAt = engine::Time::ClockTime();
     RefreshSigns();
     HideHint();
     if (CheckResult()) {
-        StartRecovery();
+        BeginVictory();
     }
 }
 
 void GameDirector::RefreshSigns() {
     for (const ClueSign& sign : _signs) {
         if (InfoBoard* board = sign.board.Get()) {
-            board->Light(rules::LightOf(_slots, sign.side, sign.line, sign.clue));
+            board->Light(puzzle::LightOf(_slots, sign.side, sign.line, sign.clue));
         }
     }
 }

@@ -7,9 +7,9 @@
 #include "game/board/game_director.h"
 
 #include "engine/physics/collider.h"
-#include "game/board/board_rules.h"
 #include "game/board/building.h"
 #include "game/board/place_mgr.h"
+#include "puzzle/board_rules.h"
 
 #include <algorithm>
 
@@ -18,46 +18,53 @@ namespace skyline {
 void GameDirector::OnBuildingClick(const engine::RaycastHit& hit) {
     // The foundation and the clue signs are hit too; they are no piece.
     const engine::GameObject* tapped = hit.GetGameObject();
-    if (!tapped || !tapped->CompareTag(Building::Tag)) {
+    if (_solved || !tapped || !tapped->CompareTag(Building::Tag)) {
         return;
     }
     const BoardState before = State();
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            Slot* slot = _slots.At(row, column);
-            if (!slot || !slot->TryLockSlot(hit)) {
-                continue;
-            }
-            if (_selectedLevel < 0) {
-                if (slot->Building && slot->Building->Warning) {
-                    slot->TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
-                    if (const cfg::Stage* stage = PlayingStage()) {
-                        CheckUniqueOnLine(*stage);
-                    }
-                } else {
-                    _IsSlotLock = true;
-                    // In notes mode a tap only selects: a block's height is not picked up to place.
-                    if (const int level = slot->GetBuildingLevel(); level > 0 && !InNotesMode()) {
-                        _selectedLevel = level;
-                    }
-                }
-            } else {
-                if (FindBuildingCell(_selectedLevel).Level >= 1) {
-                    PlayShortSound(AudioMgr::SoundIndex::Drag);
-                }
-                PlaceLevel(*slot, _selectedLevel);
-                _selectedLevel = -1;
-                if (CheckResult()) {
-                    StartRecovery();
-                }
-            }
-            PlaceMgr::Instance()->Refresh(_selectedLevel);
+    // Every slot takes the tap: the one whose piece was hit is selected, the others let go.
+    Slot* tappedSlot = nullptr;
+    _slots.ForEachSlot([&](Slot& slot) {
+        if (slot.TryLockSlot(hit)) {
+            tappedSlot = &slot;
+        }
+    });
+    const bool placed = tappedSlot && OnSlotTapped(*tappedSlot);
+    // Kept before the check, so the solving move is in the history like any other.
+    AfterMove(before);
+    if (placed && CheckResult()) {
+        BeginVictory();
+    }
+}
+
+bool GameDirector::OnSlotTapped(Slot& slot) {
+    const bool placing = _selectedLevel >= 0;
+    if (placing) {
+        if (FindBuildingCell(_selectedLevel).Level >= 1) {
+            PlayShortSound(AudioMgr::SoundIndex::Drag);
+        }
+        PlaceLevel(slot, _selectedLevel);
+        _selectedLevel = -1;
+    } else if (slot.Building && slot.Building->Warning) {
+        slot.TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
+        if (const cfg::Stage* stage = PlayingStage()) {
+            CheckUniqueOnLine(*stage);
+        }
+    } else {
+        _IsSlotLock = true;
+        // In notes mode a tap only selects: a block's height is not picked up to place.
+        if (const int level = slot.GetBuildingLevel(); level > 0 && !InNotesMode()) {
+            _selectedLevel = level;
         }
     }
-    AfterMove(before);
+    PlaceMgr::Instance()->Refresh(_selectedLevel);
+    return placing;
 }
 
 void GameDirector::OnPlaceClick(int heightLevel) {
+    if (_solved) {
+        return;
+    }
     if (NotesMode* notes = _notesMode.Get(); notes && notes->IsOn()) {
         const BoardState before = State();
         notes->TakePaletteClick(heightLevel);
@@ -68,14 +75,12 @@ void GameDirector::OnPlaceClick(int heightLevel) {
         _selectedLevel = heightLevel;
         return;
     }
+    PlaceIntoSelectedSlot(heightLevel);
+}
+
+void GameDirector::PlaceIntoSelectedSlot(int heightLevel) {
     const BoardState before = State();
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            if (Slot* slot = _slots.At(row, column)) {
-                PlaceLevel(*slot, heightLevel);
-            }
-        }
-    }
+    _slots.ForEachSlot([&](Slot& slot) { PlaceLevel(slot, heightLevel); }); // only the selected one takes it
     if (PointDragRotateObject* drager = _drager.Get()) {
         drager->SetEnabled(true);
     }
@@ -85,10 +90,10 @@ void GameDirector::OnPlaceClick(int heightLevel) {
     if (heightLevel > 0) {
         PlayShortSound(AudioMgr::SoundIndex::Drag);
     }
-    if (CheckResult()) {
-        StartRecovery();
-    }
     AfterMove(before);
+    if (CheckResult()) {
+        BeginVictory();
+    }
 }
 
 void GameDirector::DropChosenHeight() {
@@ -102,35 +107,35 @@ bool GameDirector::InNotesMode() const {
 }
 
 void GameDirector::OnClearBtnClick() {
+    if (_solved) {
+        return;
+    }
     const BoardState before = State();
     ForceEverySlot(PoolType::Building0, 0);
     AfterMove(before);
 }
 
 void GameDirector::ForceWin() {
+    if (_solved) {
+        return; // a victory is under way already
+    }
     ForceEverySlot(PoolType::Building3, 3);
     _forced = true;
     RefreshSigns();
-    StartRecovery();
+    BeginVictory();
 }
 
 void GameDirector::EmptySlot(int row, int column) {
     Slot* target = _slots.At(row, column);
     const Building* piece = target ? target->Building.Get() : nullptr;
-    if (!piece || target->GetBuildingLevel() == 0) {
+    if (_solved || !piece || target->GetBuildingLevel() == 0) {
         return;
     }
     engine::RaycastHit hit;
     hit.collider = piece->GetComponent<engine::Collider>();
-    for (int r = 0; r < _slots.Size(); ++r) {
-        for (int c = 0; c < _slots.Size(); ++c) {
-            if (Slot* slot = _slots.At(r, c)) {
-                slot->TryLockSlot(hit);
-            }
-        }
-    }
+    _slots.ForEachSlot([&hit](Slot& slot) { slot.TryLockSlot(hit); });
     _IsSlotLock = true;
-    OnPlaceClick(0);
+    PlaceIntoSelectedSlot(0); // not through the palette's click, which notes mode would take
 }
 
 BuildingCell GameDirector::FindBuildingCell(int level) const {
@@ -152,13 +157,7 @@ std::shared_ptr<engine::Material> GameDirector::MaterialFor(const BuildingCell& 
 }
 
 void GameDirector::ForceEverySlot(PoolType type, int level) {
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            if (Slot* slot = _slots.At(row, column)) {
-                slot->TryRefreshSlot(type, level, true, nullptr);
-            }
-        }
-    }
+    _slots.ForEachSlot([&](Slot& slot) { slot.TryRefreshSlot(type, level, true, nullptr); });
 }
 
 void GameDirector::StartRecovery() {
@@ -173,18 +172,24 @@ void GameDirector::PlayShortSound(AudioMgr::SoundIndex sound) {
     }
 }
 
+void GameDirector::VibrateForPlayer() {
+    if (AudioMgr* audio = AudioMgr::Intance.Get()) {
+        audio->VibrateWhenOn();
+    }
+}
+
 bool GameDirector::CheckUniqueOnLine(const cfg::Stage& stage) {
-    return rules::CheckUniqueOnLine(_slots, stage);
+    return puzzle::CheckUniqueOnLine(_slots, stage);
 }
 
 bool GameDirector::CheckCurrentOnLine(const cfg::Stage& stage) const {
-    return rules::CheckCurrentOnLine(_slots, stage);
+    return puzzle::CheckCurrentOnLine(_slots, stage);
 }
 
 bool GameDirector::CheckResult() {
     const cfg::Stage* stage = PlayingStage();
     return stage && CheckUniqueOnLine(*stage) && CheckCurrentOnLine(*stage) &&
-           rules::CheckClues(_slots, *stage);
+           puzzle::CheckClues(_slots, *stage);
 }
 
 } // namespace skyline

@@ -1,9 +1,11 @@
-// The victory: effect and sound, the city raised on the solved board and stored for the lobby, and
-// the win window that leads to the next stage.
+// The victory: the board locked at the solving move with its city drawn, the effect and sound, the
+// city raised on the solved board and stored for the lobby, and the win window that leads to the
+// next stage.
 #include "game/board/game_director.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "engine/services/resources.h"
 #include "game/data/best_stars.h"
 #include "game/data/game_data_manager.h"
@@ -27,10 +29,44 @@ std::string BuildingFolder(const std::string& theme, int height) {
 
 } // namespace
 
+void GameDirector::BeginVictory() {
+    LockForVictory();
+    StartRecovery();
+}
+
+void GameDirector::LockForVictory() {
+    _solved = true;
+    if (!_forced) {
+        _solvedRun = StageRun{static_cast<float>(_lastMoveAt - _startedAt), _moveCount};
+    }
+    HideHint();
+    DrawCity();
+    // Quitting from here on (the window closed, the quit window, a SIGTERM) still keeps the solve.
+    engine::Ref<GameDirector> self(this);
+    _storeOnQuit = engine::Runtime::Current().AddQuitHandler([self] {
+        if (GameDirector* director = self.Get()) {
+            director->StoreVictory();
+        }
+    });
+    for (const engine::Ref<engine::Button>* button : {&_clearBtn, &_undoBtn, &_redoBtn, &_hintBtn}) {
+        if (engine::Button* shown = button->Get()) {
+            shown->SetInteractable(false);
+        }
+    }
+    GameMgr::Instance()->OnBoardSolved.Invoke();
+}
+
 void GameDirector::OnDragerBack() {
     if (_victory.IsRunning() || _cityBuilt) {
         engine::Log("GameDirector: the board came back to rest again; the victory is already under way");
         return;
+    }
+    if (!_forced && !CheckResult()) {
+        engine::LogError("GameDirector: the board came back to rest without being solved; no city is built");
+        return;
+    }
+    if (!_solved) {
+        LockForVictory(); // a recovery asked for from elsewhere, on a board that is solved
     }
     _victory = StartCoroutine(IPopSettleWindow());
 }
@@ -40,6 +76,7 @@ engine::Sequence GameDirector::IPopSettleWindow() {
         effect->SetActive(true);
     }
     PlayShortSound(AudioMgr::SoundIndex::Hit);
+    VibrateForPlayer();
     co_await engine::WaitForSeconds{EffectToCity};
 
     StartBuild();
@@ -60,59 +97,92 @@ engine::Sequence GameDirector::IPopSettleWindow() {
     }
 }
 
-void GameDirector::StartBuild() {
+void GameDirector::DrawCity() {
+    _city.clear();
     const cfg::Stage* stage = PlayingStage();
     if (!stage) {
+        return; // StartBuild says so
+    }
+    const std::string& theme = stage->Theme();
+    _slots.ForEachCell([&](int row, int column, const Slot* slot) {
+        CityCell& cell = _city.emplace_back();
+        if (!slot) {
+            return;
+        }
+        const int height = slot->GetBuildingLevel();
+        const std::string folder = BuildingFolder(theme, height);
+        const std::vector<engine::GameObject*> templates =
+            engine::Resources::LoadAll<engine::GameObject>(folder);
+        if (templates.empty()) {
+            engine::LogError("GameDirector: " + folder + " holds no building template; cell [" +
+                             std::to_string(row) + ", " + std::to_string(column) + "] keeps its plain block");
+            return;
+        }
+        const int pick = engine::Random::Range(0, static_cast<int>(templates.size()));
+        engine::GameObject* chosen = templates[static_cast<std::size_t>(pick)];
+        cell.building = chosen;
+        cell.path = folder + theme + "_building" + std::to_string(height) + "_" + std::to_string(pick);
+        if (engine::Resources::Load<engine::GameObject>(cell.path) != chosen) {
+            engine::LogWarning("GameDirector: the building picked from " + folder + " is not at " +
+                               cell.path + "; the lobby's miniature will miss it");
+        }
+    });
+}
+
+void GameDirector::StoreVictory() {
+    if (_victoryStored) {
+        return;
+    }
+    _victoryStored = true;
+    engine::Runtime::Current().RemoveHook(_storeOnQuit);
+    GameDataManager* data = GameDataManager::Instance();
+    if (_solvedRun) {
+        RecordStageRun(data->StageIndex(), *_solvedRun);
+        _finishedRun = _solvedRun;
+        _solveStars = StarsFor(_hintsShown, _clashesMade);
+        RecordStageStars(data->StageIndex(), _solveStars);
+    }
+    // Row-major, one entry per cell, so the lobby lays the miniature out cell for cell.
+    std::vector<std::string> paths;
+    paths.reserve(_city.size());
+    for (const CityCell& cell : _city) {
+        paths.push_back(cell.path);
+    }
+    data->StoreStageData(paths); // saves: the city, its unlock, the best run and stars together
+}
+
+void GameDirector::StartBuild() {
+    if (!PlayingStage()) {
         engine::LogError("GameDirector: no stage table is loaded; no city is built");
         return;
     }
-    const std::string& theme = stage->Theme();
-    // Row-major, one entry per cell, so the lobby lays the miniature out cell for cell.
-    std::vector<std::string> paths;
-    for (int row = 0; row < _slots.Size(); ++row) {
-        for (int column = 0; column < _slots.Size(); ++column) {
-            Slot* slot = _slots.At(row, column);
-            const int height = slot ? slot->GetBuildingLevel() : 0;
-            const std::string folder = BuildingFolder(theme, height);
-            const std::vector<engine::GameObject*> templates =
-                engine::Resources::LoadAll<engine::GameObject>(folder);
-            if (!slot || templates.empty()) {
-                if (slot) {
-                    engine::LogError("GameDirector: " + folder + " holds no building template; cell [" +
-                                     std::to_string(row) + ", " + std::to_string(column) +
-                                     "] keeps its plain block");
-                }
-                paths.emplace_back();
-                continue;
-            }
-            const int pick = engine::Random::Range(0, static_cast<int>(templates.size()));
-            const engine::GameObject* chosen = templates[static_cast<std::size_t>(pick)];
-            slot->Build(*chosen);
-            std::string path =
-                folder + theme + "_building" + std::to_string(height) + "_" + std::to_string(pick);
-            if (engine::Resources::Load<engine::GameObject>(path) != chosen) {
-                engine::LogWarning("GameDirector: the building picked from " + folder + " is not at " + path +
-                                   "; the lobby's miniature will miss it");
-            }
-            paths.push_back(std::move(path));
-        }
+    if (_city.empty()) {
+        DrawCity(); // built without a solving move
     }
-    GameDataManager::Instance()->StoreStageData(paths);
+    StoreVictory();
+    std::size_t next = 0;
+    _slots.ForEachCell([&](int, int, Slot* slot) {
+        const engine::GameObject* building = next < _city.size() ? _city[next].building.Get() : nullptr;
+        ++next;
+        if (slot && building) {
+            slot->Build(*building);
+        }
+    });
     // The history ends with the stage: the city stands on this board now.
     _history.Clear();
-    if (!_forced) {
-        const StageRun run{static_cast<float>(_lastMoveAt - _startedAt), _moveCount};
-        RecordStageRun(GameDataManager::Instance()->StageIndex(), run);
-        _finishedRun = run;
-        _solveStars = StarsFor(_hintsShown, _clashesMade);
-        RecordStageStars(GameDataManager::Instance()->StageIndex(), _solveStars);
-    }
 
     if (engine::GameObject* hud = _baseUI.Get()) {
         hud->SetActive(false);
     }
     _cityBuilt = true;
     GameMgr::Instance()->OnCreateCityComplete.Invoke();
+}
+
+void GameDirector::OnDestroy() {
+    // Nothing in the game leaves the scene while a victory waits, and nothing that does may lose it.
+    if (_solved) {
+        StoreVictory();
+    }
 }
 
 } // namespace skyline

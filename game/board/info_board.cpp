@@ -27,24 +27,24 @@ void InfoBoard::Init(cfg::DirectionType direction, int amount) {
     if (engine::MeshRenderer* plate = _plate.Get()) {
         _openMaterial = plate->GetMaterial();
     }
-    Light(rules::SignLight::Open);
+    Light(puzzle::SignLight::Open);
 }
 
-void InfoBoard::Light(rules::SignLight light) {
+void InfoBoard::Light(puzzle::SignLight light) {
     _light = light;
     if (engine::MeshRenderer* plate = _plate.Get()) {
         std::shared_ptr<engine::Material> material = _openMaterial;
-        if (light == rules::SignLight::Met && _metMaterial) {
+        if (light == puzzle::SignLight::Met && _metMaterial) {
             material = _metMaterial;
-        } else if (light == rules::SignLight::Broken && _brokenMaterial) {
+        } else if (light == puzzle::SignLight::Broken && _brokenMaterial) {
             material = _brokenMaterial;
         }
         plate->SetMaterial(std::move(material));
     }
     if (engine::TextMesh* mark = _mark.Get()) {
-        mark->SetText(light == rules::SignLight::Met      ? MetMark
-                      : light == rules::SignLight::Broken ? BrokenMark
-                                                          : "");
+        mark->SetText(light == puzzle::SignLight::Met      ? MetMark
+                      : light == puzzle::SignLight::Broken ? BrokenMark
+                                                           : "");
     }
 }
 

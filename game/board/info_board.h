@@ -12,8 +12,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "game/board/sign_light.h"
-#include "game/data/cfg/direction_type.h"
+#include "puzzle/cfg/direction_type.h"
+#include "puzzle/sign_light.h"
 
 #include <memory>
 
@@ -33,13 +33,13 @@ public:
     engine::Ref<engine::TextMesh> _mark;
 
     void Init(cfg::DirectionType direction, int amount);
-    void Light(rules::SignLight light);
-    [[nodiscard]] rules::SignLight Lit() const { return _light; }
+    void Light(puzzle::SignLight light);
+    [[nodiscard]] puzzle::SignLight Lit() const { return _light; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
 private:
-    rules::SignLight _light = rules::SignLight::Open;
+    puzzle::SignLight _light = puzzle::SignLight::Open;
     std::shared_ptr<engine::Material> _openMaterial; // the plate's own, taken at Init
 };
 

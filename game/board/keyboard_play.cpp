@@ -51,7 +51,26 @@ void KeyboardPlay::Update() {
     if (windows && windows->TopWindow()) {
         return;
     }
+    TurnKeys(*director);
+    if (director->IsSolved()) {
+        HideCursor(); // the board takes no move on its way to the city
+        return;
+    }
     BoardKeys(*director);
+}
+
+void KeyboardPlay::TurnKeys(const GameDirector& director) {
+    PointDragRotateObject* drager = director._drager.Get();
+    if (!drager || Input::ControlHeld()) {
+        return;
+    }
+    // As a drag to the left (Q, [) or to the right (E, ]) turns the board.
+    if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::LeftBracket)) {
+        drager->TurnQuarter(+1);
+    }
+    if (Input::GetKeyDown(KeyCode::E) || Input::GetKeyDown(KeyCode::RightBracket)) {
+        drager->TurnQuarter(-1);
+    }
 }
 
 void KeyboardPlay::BoardKeys(GameDirector& director) {
@@ -102,12 +121,12 @@ bool KeyboardPlay::ShowCursor(const GameDirector& director) {
     if (_cell) {
         return false;
     }
-    _cell = rules::CellIndex{0, 0};
+    _cell = puzzle::CellIndex{0, 0};
     const SlotGrid& slots = director.Slots();
     for (int row = 0; row < slots.Size(); ++row) {
         for (int column = 0; column < slots.Size(); ++column) {
             if (const Slot* slot = slots.At(row, column); slot && slot->Selected()) {
-                _cell = rules::CellIndex{row, column};
+                _cell = puzzle::CellIndex{row, column};
             }
         }
     }
@@ -118,13 +137,13 @@ bool KeyboardPlay::ShowCursor(const GameDirector& director) {
 void KeyboardPlay::MoveCursor(const GameDirector& director, glm::vec2 screenDirection) {
     const int n = director.Slots().Size();
     // The four neighbours along the board root's axes: row along +x, column along +z.
-    constexpr std::array<std::pair<rules::CellIndex, glm::vec3>, 4> steps{{{{1, 0}, {1.0f, 0.0f, 0.0f}},
-                                                                           {{-1, 0}, {-1.0f, 0.0f, 0.0f}},
-                                                                           {{0, 1}, {0.0f, 0.0f, 1.0f}},
-                                                                           {{0, -1}, {0.0f, 0.0f, -1.0f}}}};
+    constexpr std::array<std::pair<puzzle::CellIndex, glm::vec3>, 4> steps{{{{1, 0}, {1.0f, 0.0f, 0.0f}},
+                                                                            {{-1, 0}, {-1.0f, 0.0f, 0.0f}},
+                                                                            {{0, 1}, {0.0f, 0.0f, 1.0f}},
+                                                                            {{0, -1}, {0.0f, 0.0f, -1.0f}}}};
     const engine::Transform* root = director._slotRoot.Get();
     const engine::Camera* camera = ViewingCamera(director);
-    rules::CellIndex best = steps[2].first; // up the columns when the board cannot be seen
+    puzzle::CellIndex best = steps[2].first; // up the columns when the board cannot be seen
     if (screenDirection.x > 0.5f) {
         best = steps[0].first;
     } else if (screenDirection.x < -0.5f) {
@@ -147,8 +166,8 @@ void KeyboardPlay::MoveCursor(const GameDirector& director, glm::vec2 screenDire
             }
         }
     }
-    _cell = rules::CellIndex{std::clamp(_cell->Row + best.Row, 0, n - 1),
-                             std::clamp(_cell->Column + best.Column, 0, n - 1)};
+    _cell = puzzle::CellIndex{std::clamp(_cell->Row + best.Row, 0, n - 1),
+                              std::clamp(_cell->Column + best.Column, 0, n - 1)};
     PlaceMarker(director);
 }
 

@@ -28,6 +28,11 @@ void NotesMode::Start() {
             }
         });
     }
+    GameMgr::Instance()->OnBoardSolved.Add([self] {
+        if (NotesMode* mode = self.Get()) {
+            mode->StandDown();
+        }
+    });
     GameMgr::Instance()->OnCreateCityComplete.Add([self] {
         if (NotesMode* mode = self.Get()) {
             mode->DropForSolvedStage();
@@ -45,6 +50,12 @@ void NotesMode::SetOn(bool on) {
     _on = on;
     if (GameDirector* director = _director.Get(); director && on) {
         director->DropChosenHeight();
+    }
+}
+
+void NotesMode::StandDown() {
+    if (engine::Toggle* toggle = _notesToggle.Get()) {
+        toggle->SetInteractable(false);
     }
 }
 

@@ -67,6 +67,8 @@ private:
     void ShowOnPieces() const;
     void Store() const;
     void DropForSolvedStage();
+    // The board takes no note from the solving move on: the switch greys out.
+    void StandDown();
 
     bool _on = false;
     bool _loaded = false;

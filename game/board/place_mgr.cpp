@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/resources.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
+#include "puzzle/board_size.h"
 
 #include <string>
 
@@ -31,6 +31,15 @@ void PlaceMgr::Refresh(int level) {
     }
 }
 
+void PlaceMgr::SetInteractable(bool interactable) {
+    for (const engine::Ref<PlaceBuildingWrapper>& entry : _wrappers) {
+        const PlaceBuildingWrapper* wrapper = entry.Get();
+        if (engine::Button* button = wrapper ? wrapper->_button.Get() : nullptr) {
+            button->SetInteractable(interactable);
+        }
+    }
+}
+
 void PlaceMgr::Start() {
     GameDataManager* data = GameDataManager::Instance();
     const int stageIndex = data->StageIndex();
@@ -43,7 +52,7 @@ void PlaceMgr::Start() {
         engine::LogError("关卡" + std::to_string(stageIndex) + "的条件配置为空");
         return;
     }
-    const int size = BoardSize(*stage);
+    const int size = puzzle::BoardSize(*stage);
 
     const std::string folder = std::string(SpriteFolder) + stage->Theme();
     sprites = engine::Resources::LoadAllShared<engine::Sprite>(folder);
@@ -72,6 +81,12 @@ void PlaceMgr::Start() {
         _wrappers.emplace_back(wrapper);
     }
 
+    // The board takes no height from the solving move on; the buttons say so.
+    GameMgr::Instance()->OnBoardSolved.Add([self] {
+        if (PlaceMgr* palette = self.Get()) {
+            palette->SetInteractable(false);
+        }
+    });
     engine::Ref<engine::Transform> root = _wrapperRoot;
     GameMgr::Instance()->OnCreateCityComplete.Add([root] {
         if (engine::Transform* palette = root.Get()) {

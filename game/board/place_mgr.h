@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "game/board/place_building_wrapper.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 
 #include <memory>
 #include <vector>
@@ -25,6 +25,9 @@ public:
 
     // Highlights the button of `level`; a level no button has (-1) clears the highlight.
     void Refresh(int level);
+    // Every button, greyed out and deaf to presses or back; the palette stands down this way from
+    // the solving move on.
+    void SetInteractable(bool interactable);
 
     // The buttons in height order.
     [[nodiscard]] const std::vector<engine::Ref<PlaceBuildingWrapper>>& Wrappers() const { return _wrappers; }

@@ -1,5 +1,5 @@
 // The director's board grid: N x N slots indexed [row, column], walked row by row. It is the grid
-// the rules judge (rules::RuleGrid): a cell's height is its slot's building level, and a warning
+// the rules judge (puzzle::RuleGrid): a cell's height is its slot's building level, and a warning
 // mark goes to the slot's building. A cell whose slot or piece is missing reads as empty and takes
 // no mark.
 #pragma once
@@ -37,6 +37,24 @@ public:
         if (Slot* slot = At(row, column); slot && slot->Building) {
             slot->Building->Warn(warn);
         }
+    }
+
+    // visit(row, column, slot) for every cell, row by row (the order the rules, the history and the
+    // stored city read the board in); slot is null where it is gone.
+    template <class Visit> void ForEachCell(Visit&& visit) const {
+        for (int row = 0; row < _size; ++row) {
+            for (int column = 0; column < _size; ++column) {
+                visit(row, column, At(row, column));
+            }
+        }
+    }
+    // visit(slot) for every cell that has a slot, row by row.
+    template <class Visit> void ForEachSlot(Visit&& visit) const {
+        ForEachCell([&visit](int, int, Slot* slot) {
+            if (slot) {
+                visit(*slot);
+            }
+        });
     }
 
 private:

@@ -1,15 +1,20 @@
 #include "game/camera/point_drag_rotate_object.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "game/flow/game_mgr.h"
+
+#include <algorithm>
 
 namespace skyline {
 namespace {
 
 constexpr float RecoveryDuration = 0.5f;
 constexpr double SettleWait = 1.0;
+constexpr float QuarterTurn = 90.0f;
+constexpr float QuarterTurnSeconds = 0.2f; // quick, and still seen to turn rather than jump
 
 } // namespace
 
@@ -38,18 +43,50 @@ void PointDragRotateObject::Init(std::function<void()> action) {
     }
 }
 
+bool PointDragRotateObject::TopViewShown() const {
+    const engine::GameObject* topView = _topviewCameraObj.Get();
+    return topView && topView->ActiveSelf();
+}
+
+bool PointDragRotateObject::TurnQuarter(int direction) {
+    if (_recoverying || TopViewShown() || !IsActiveAndEnabled() || direction == 0) {
+        return false;
+    }
+    _turnLeft += direction > 0 ? QuarterTurn : -QuarterTurn;
+    return true;
+}
+
+bool PointDragRotateObject::StepTurn() {
+    engine::Transform* pivot = _rotate_h.Get();
+    if (_turnLeft == 0.0f || !pivot) {
+        _turnLeft = 0.0f;
+        return false;
+    }
+    const float most = QuarterTurn / QuarterTurnSeconds * engine::Time::DeltaTime();
+    const float step = std::clamp(_turnLeft, -most, most);
+    _turnLeft -= step;
+    pivot->Rotate(glm::vec3(0.0f, step, 0.0f), engine::Space::World);
+    return step != 0.0f;
+}
+
 void PointDragRotateObject::Update() {
-    engine::GameObject* topView = _topviewCameraObj.Get();
-    if (_recoverying || (topView && topView->ActiveSelf()) || !engine::Input::GetMouseButton(0)) {
+    if (_recoverying || TopViewShown()) {
+        _turnLeft = 0.0f; // a turn under way stops where the drag would
         return;
     }
-    bool viewChanged = false;
+    bool viewChanged = StepTurn();
+    if (!engine::Input::GetMouseButton(0)) {
+        if (viewChanged) {
+            GameMgr::Instance()->OnViewChanged.Invoke();
+        }
+        return;
+    }
     if (_horizontal) {
         float dx = _horizontalSpeed * engine::Input::GetAxis("Mouse X");
         if (engine::Transform* pivot = _rotate_h.Get()) {
             pivot->Rotate(glm::vec3(0.0f, -dx, 0.0f), engine::Space::World);
         }
-        viewChanged = dx != 0.0f;
+        viewChanged = viewChanged || dx != 0.0f;
     }
     if (_vertical) {
         float dy = _verticalSpeed * engine::Input::GetAxis("Mouse Y");
@@ -71,6 +108,7 @@ void PointDragRotateObject::SwitchTopView() {
 
 void PointDragRotateObject::Recovery() {
     _recoverying = true;
+    _turnLeft = 0.0f;
     if (engine::GameObject* topView = _topviewCameraObj.Get()) {
         topView->SetActive(false);
     }

@@ -1,7 +1,8 @@
 // Drag rotation of the board rig: while the pointer is held its movement spins one pivot about the
 // world's vertical axis and tilts the other about the world's X axis. A button toggles a top-view
 // camera (no dragging while it shows), and a recovery turns both pivots back to rest before the
-// victory sequence is told to start.
+// victory sequence is told to start. The keyboard turns the board by quarter turns through the same
+// pivot, blocked where a drag is.
 #pragma once
 
 #include "engine/core/component.h"
@@ -35,6 +36,12 @@ public:
     // Works while the component is disabled: only the drag step follows the enabled flag.
     void Recovery();
     void SwitchTopView();
+    // A quarter turn of the spin pivot about the world's vertical, as a horizontal drag turns it:
+    // +1 the way a drag to the left turns the board, -1 the way a drag to the right does. It plays
+    // out over a fifth of a second, a frame at a time, and each frame raises OnViewChanged like a
+    // drag's. Refused (false, nothing turns) where a drag is: while recovering, in the top view, or
+    // while the component is off.
+    bool TurnQuarter(int direction);
 
     [[nodiscard]] bool IsRecovering() const { return _recoverying; }
 
@@ -45,8 +52,12 @@ protected:
 
 private:
     engine::Sequence IRecovery();
+    [[nodiscard]] bool TopViewShown() const;
+    // This frame's share of the keyboard's quarter turns; whether it turned the board.
+    bool StepTurn();
 
     bool _recoverying = false;
+    float _turnLeft = 0.0f; // degrees of the keyboard's quarter turns still to play out
     std::function<void()> _onRecoveried;
 };
 

@@ -23,7 +23,6 @@ int GetBestStars(int stageIndex) {
 int RecordStageStars(int stageIndex, int stars) {
     const int best = std::max(GetBestStars(stageIndex), std::clamp(stars, 1, MaxStars));
     PlayerPrefs::SetInt(BestStarsKey(stageIndex), best);
-    PlayerPrefs::Save();
     return best;
 }
 

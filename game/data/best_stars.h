@@ -15,7 +15,8 @@ inline constexpr int MaxStars = 3;
 [[nodiscard]] std::string BestStarsKey(int stageIndex);
 // 0 for a stage never solved; a stored value outside 1..3 reads as 0 (the next win writes over it).
 [[nodiscard]] int GetBestStars(int stageIndex);
-// Keeps the more of the stored and these stars, saves the store at once, and returns the best.
+// Keeps the more of the stored and these stars and returns the best. The caller saves the store,
+// with the city and the best run of the same victory.
 int RecordStageStars(int stageIndex, int stars);
 
 } // namespace skyline

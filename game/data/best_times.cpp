@@ -15,6 +15,17 @@ using engine::PlayerPrefs;
 std::string BestSecondsKey(int stageIndex) { return "BestSeconds" + std::to_string(stageIndex); }
 std::string BestMovesKey(int stageIndex) { return "BestMoves" + std::to_string(stageIndex); }
 
+namespace {
+
+// What a spoiled store holds, for the warning: the raw numbers, never formatted as a time.
+std::string FormatStored(const StageRun& stored) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(stored.seconds));
+    return std::string(seconds) + " s, " + std::to_string(stored.moves) + " moves";
+}
+
+} // namespace
+
 std::optional<StageRun> GetBestRun(int stageIndex) {
     const std::string secondsKey = BestSecondsKey(stageIndex);
     const std::string movesKey = BestMovesKey(stageIndex);
@@ -22,13 +33,15 @@ std::optional<StageRun> GetBestRun(int stageIndex) {
         return std::nullopt;
     }
     const StageRun best{PlayerPrefs::GetFloat(secondsKey, -1.0f), PlayerPrefs::GetInt(movesKey, -1)};
-    if (!std::isfinite(best.seconds) || best.seconds < 0.0f || best.moves < 0) {
+    // Written so that NaN fails too.
+    const bool sane = best.seconds >= 0.0f && best.seconds <= kLongestBestSeconds && best.moves >= 1 &&
+                      best.moves <= kMostBestMoves;
+    if (!sane) {
         static std::set<int> warned;
         if (warned.insert(stageIndex).second) {
             engine::LogWarning("BestTimes: the stored best of stage " + std::to_string(stageIndex) + " (" +
-                               secondsKey + ", " + movesKey +
-                               ") is no run; it reads as none until the "
-                               "stage is solved again");
+                               secondsKey + ", " + movesKey + ") is no run (" + FormatStored(best) +
+                               "); it reads as none until the stage is solved again");
         }
         return std::nullopt;
     }
@@ -43,7 +56,6 @@ StageRun RecordStageRun(int stageIndex, StageRun run) {
     }
     PlayerPrefs::SetFloat(BestSecondsKey(stageIndex), best.seconds);
     PlayerPrefs::SetInt(BestMovesKey(stageIndex), best.moves);
-    PlayerPrefs::Save();
     return best;
 }
 

@@ -10,18 +10,24 @@
 namespace skyline {
 
 struct StageRun {
-    float seconds = 0.0f; // of game time, from the board's set-up to the move that solved it
+    float seconds = 0.0f; // of clock time, from the board's set-up to the move that solved it
     int moves = 0;        // placements, removals and clears, redone ones included
 };
 
 [[nodiscard]] std::string BestSecondsKey(int stageIndex);
 [[nodiscard]] std::string BestMovesKey(int stageIndex);
 
-// None for a stage never solved. A stored value that no run can have (negative, not a number)
-// reads as none, with one warning line per stage; the next win of the stage writes over it.
+// Beyond these a stored best is no run a player made: a hand edit or a damaged store.
+inline constexpr float kLongestBestSeconds = 100.0f * 3600.0f;
+inline constexpr int kMostBestMoves = 1'000'000;
+
+// None for a stage never solved. A stored value that no run can have (not a number, a time outside
+// 0 .. kLongestBestSeconds, moves outside 1 .. kMostBestMoves) reads as none, with one warning line
+// per stage; the next win of the stage writes over it.
 [[nodiscard]] std::optional<StageRun> GetBestRun(int stageIndex);
-// Keeps whichever of time and moves beats the stored best, saves the store at once (a crash right
-// after a win keeps it), and returns the best after the run.
+// Keeps whichever of time and moves beats the stored best and returns the best after the run. The
+// caller saves the store: the victory saves the best with the city and its unlock, in one save, so
+// a crash keeps all three or none.
 StageRun RecordStageRun(int stageIndex, StageRun run);
 
 // "1:07" (minutes and seconds, rounded down), "1:02:03" past an hour.

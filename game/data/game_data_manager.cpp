@@ -6,9 +6,9 @@
 #include "engine/services/player_prefs.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/web_request.h"
-#include "game/data/cfg/serialization_exception.h"
-#include "game/data/cfg/table_parser.h"
 #include "game/data/stored_values.h"
+#include "puzzle/cfg/serialization_exception.h"
+#include "puzzle/cfg/table_parser.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -94,11 +94,15 @@ void GameDataManager::StoreStageData(const std::vector<std::string>& assetPaths)
     }
     const int stage = StageIndex();
     PlayerPrefs::SetString(std::to_string(stage), joined);
-    if (stage >= UnLockedStage()) {
+    const bool frontier = stage >= UnLockedStage();
+    if (frontier) {
         PlayerPrefs::SetInt(UnLockedStageKey, stage + 1);
+    }
+    // Saved before the SDK hears of it: whatever the SDK does, the win is on disk first.
+    PlayerPrefs::Save();
+    if (frontier) {
         engine::PublisherSdk::GetAPI().LevelCompleted(static_cast<std::int64_t>(stage), {}, std::nullopt);
     }
-    PlayerPrefs::Save();
 }
 
 std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int Index) const {
@@ -159,9 +163,19 @@ void GameDataManager::OnDisable() {
 
 void GameDataManager::OnDestroy() {
     // Destruction stops the sequence right after this hook.
-    if (_tableState == StageTableState::Loading) {
-        FailTableLoad("the data manager was destroyed before the file arrived");
+    if (_tableState != StageTableState::Loading) {
+        return;
     }
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (runtime && runtime->QuitRequested()) {
+        // A run asked to end that early (--frames 1) has done as it was told: nothing failed.
+        _tableState = StageTableState::Failed;
+        _tableError = "the run ended before the file arrived";
+        engine::Log("GameDataManager: the run ended before the stage table " + DataFileUri(StageTablePath) +
+                    " arrived");
+        return;
+    }
+    FailTableLoad("the data manager was destroyed before the file arrived");
 }
 
 void GameDataManager::Init() { LoadJsonData(); }

@@ -16,12 +16,12 @@
 
 #include "engine/core/sequence.h"
 #include "engine/services/resources.h"
-#include "game/data/cfg/stage.h"
-#include "game/data/cfg/tb_stage.h"
 #include "game/data/decimal_name_order.h"
 #include "game/data/layout_setting_data.h"
 #include "game/data/stored_city.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
+#include "puzzle/cfg/stage.h"
+#include "puzzle/cfg/tb_stage.h"
 
 #include <cstdint>
 #include <functional>
@@ -73,7 +73,8 @@ public:
     // loaded table it logs and changes nothing.
     void RefreshStage(int index);
     // Stores the city of the current stage (one resource path per cell, row-major) and, at the
-    // progress frontier, unlocks the next stage and tells the publisher SDK; then saves the store.
+    // progress frontier, unlocks the next stage; saves the store, and then tells the publisher SDK
+    // of a first completion.
     void StoreStageData(const std::vector<std::string>& assetPaths);
     // The stored city of a stage; none when it was never stored (or stored empty), and none with a
     // warning when the store holds more entries than any board has cells.

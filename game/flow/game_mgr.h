@@ -1,4 +1,4 @@
-// The meeting point of the play scene: the four events through which input, the board, the palette,
+// The meeting point of the play scene: the events through which input, the board, the palette,
 // the guide and the scenery talk without knowing each other, the pool manager the whole game shares,
 // and the two scene switches.
 //
@@ -13,7 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/flow/object_pool_mgr.h"
-#include "game/flow/scene_singleton.h"
+#include "game/util/scene_singleton.h"
 
 namespace skyline {
 
@@ -33,6 +33,10 @@ public:
     ObjectClickEvent OnObjectClickEvent;
     // Raised on each frame a drag turns the board; heard by the first-play guide.
     engine::Event<> OnViewChanged;
+    // Raised by the director at the move that solves the board (or at a forced win): from then until
+    // the city stands the board takes no move, so the HUD, the palette and the notes switch stand
+    // down and the guide's bubble goes.
+    engine::Event<> OnBoardSolved;
     // Raised once the victory sequence has built the city; heard by the palette, the flyers and city
     // objects, traffic and trees.
     engine::Event<> OnCreateCityComplete;

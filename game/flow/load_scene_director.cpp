@@ -68,6 +68,9 @@ engine::Sequence LoadSceneDirector::LoadMainScene() {
     if (GameDataManager::Instance()->TableState() != StageTableState::Loaded) {
         co_return; // Update shows why; a play scene without stages would have nothing to build
     }
+    if (const engine::Scene* own = GetGameObject()->GetScene(); own && own->Name() == _nextScene) {
+        co_return; // told to stay here (--scene Boot): loading itself again would boot for ever
+    }
     engine::Runtime::Current().Scenes().LoadSceneAsync(_nextScene);
 }
 

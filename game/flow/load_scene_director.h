@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Text> _errorText;             // which file and what is wrong with it
     engine::Ref<engine::Button> _quitBtn;             // on the error panel: ends the game
     // Where the game goes once it is ready: the play scene, unless the app is asked to start in
-    // another scene for debugging.
+    // another scene for debugging; the boot scene's own name keeps the game here.
     std::string _nextScene = "Game";
 
     void Fields(engine::FieldVisitor& visit) override;

@@ -8,9 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/services/resources.h"
 #include "engine/tween/tween.h"
-#include "game/data/board_size.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_mgr.h"
+#include "puzzle/board_size.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +139,7 @@ std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std:
     }
     std::vector<std::string> damage;
     const cfg::Stage* stage = data->GetStageConfig(stageIndex);
-    const int n = stage ? BoardSize(*stage) : 0;
+    const int n = stage ? puzzle::BoardSize(*stage) : 0;
     if (n > 0 && static_cast<int>(paths->size()) != n * n) {
         damage.push_back(std::to_string(paths->size()) + " entries for a board of " + std::to_string(n) +
                          " x " + std::to_string(n) + " (missing cells stay empty, extra ones are left out)");
@@ -213,14 +213,23 @@ std::vector<int> Lobby::LockedPreviews() const {
 // --- per frame ------------------------------------------------------------------------------------
 
 void Lobby::Update() {
+    const WindowManager* windows = _windowManager.Get();
+    if (windows && windows->TopWindow()) {
+        _pressOpen = false;
+        _duration = 0.0f;
+        return;
+    }
     if (engine::Input::GetMouseButtonDown(0)) {
         _startPos = glm::vec3(engine::Input::MousePosition(), 0.0f);
+        _pressOpen = true;
     }
     if (engine::Input::GetMouseButton(0)) {
         _duration += engine::Time::DeltaTime();
     }
     if (engine::Input::GetMouseButtonUp(0)) {
-        if (_duration > _checkTime) {
+        const bool swiped = _pressOpen && _duration > _checkTime;
+        _pressOpen = false;
+        if (swiped) {
             const float dx = engine::Input::MousePosition().x - _startPos.x;
             // A drag to the right brings the previous stage into view, as pulling the row along.
             if (dx > SwipePixels) {
@@ -282,6 +291,7 @@ void Lobby::Fields(engine::FieldVisitor& visit) {
     visit("_camera", _camera);
     visit("_ThemeText", _ThemeText);
     visit("_bestText", _bestText);
+    visit("_windowManager", _windowManager);
     visit("_checkTime", _checkTime);
     visit("_duration", _duration);
     visit("_startPos", _startPos);

@@ -1,7 +1,7 @@
 // The lobby scene's controller: a row of previews, one per solved stage rebuilt from its stored
 // city and one locked preview for the next stage; the camera slides along the row to the preview in
 // focus, the arrow buttons and horizontal swipes move the focus, and the play button starts the
-// stage in focus.
+// stage in focus. While a window is open (the quit window) the row takes no swipe.
 //
 // Only the previews near the camera are kept active, so a frame costs what is on screen however
 // many cities are stored; the others wait inactive and are switched on as the camera comes by.
@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/lobby/stage_preview_item.h"
+#include "game/ui/window_manager.h"
 
 #include <glm/glm.hpp>
 
@@ -39,13 +40,14 @@ public:
     // Building templates already looked up this visit, by resource path; a path that led to none
     // keeps an empty entry, so it is looked up and reported once.
     std::map<std::string, engine::Ref<engine::GameObject>> _previewBuildings;
-    float _interval = 10.0f;              // between neighbouring previews along the root's x
-    engine::Ref<engine::Camera> _camera;  // its transform slides along local x
-    engine::Ref<engine::Text> _ThemeText; // the Name of the stage in focus
-    engine::Ref<engine::Text> _bestText;  // optional: the best run of the stage in focus, if solved
-    float _checkTime = 0.1f;              // a swipe lasts strictly longer, in seconds
-    float _duration = 0.0f;               // of the press under way
-    glm::vec3 _startPos{0.0f};            // pointer at the press, in screen pixels
+    float _interval = 10.0f;                   // between neighbouring previews along the root's x
+    engine::Ref<engine::Camera> _camera;       // its transform slides along local x
+    engine::Ref<engine::Text> _ThemeText;      // the Name of the stage in focus
+    engine::Ref<engine::Text> _bestText;       // optional: the best run of the stage in focus, if solved
+    engine::Ref<WindowManager> _windowManager; // optional: while one of its windows is open the row stays
+    float _checkTime = 0.1f;                   // a swipe lasts strictly longer, in seconds
+    float _duration = 0.0f;                    // of the press under way
+    glm::vec3 _startPos{0.0f};                 // pointer at the press, in screen pixels
     // Previews within this many intervals of the camera stay active; the camera sees that far.
     float _shownRange = 1.5f;
 
@@ -79,6 +81,9 @@ private:
     const engine::GameObject* BuildingTemplate(const std::string& path);
     void ShowPreviewsNearCamera();
 
+    // A press counts as a swipe only when it began with no window open: one that started on the
+    // quit window's buttons moves nothing behind it when it ends.
+    bool _pressOpen = false;
     int _shownFirst = 0; // the previews now active: [_shownFirst, _shownLast)
     int _shownLast = 0;
 };

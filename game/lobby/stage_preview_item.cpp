@@ -2,9 +2,9 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
-#include "game/board/game_director.h"
-#include "game/data/board_size.h"
+#include "game/board/board_layout.h"
 #include "game/data/game_data_manager.h"
+#include "puzzle/board_size.h"
 
 #include <algorithm>
 #include <string>
@@ -14,7 +14,7 @@ namespace skyline {
 void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
     GameDataManager* data = GameDataManager::Instance();
     const cfg::Stage* stage = data->GetStageConfig(stageIndex);
-    const int n = stage ? BoardSize(*stage) : 0;
+    const int n = stage ? puzzle::BoardSize(*stage) : 0;
     if (engine::GameObject* lock = _lockObj.Get()) {
         lock->SetActive(!assets);
     }
@@ -48,9 +48,9 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
         }
         engine::GameObject* copy = engine::Instantiate(*building, root);
         // The board's own centring, so the miniature stands like the board it was built on.
-        copy->GetTransform()->SetLocalPosition({GameDirector::CalculateLayoutOffset(i / n, n, _interval),
+        copy->GetTransform()->SetLocalPosition({CalculateLayoutOffset(i / n, n, _interval),
                                                 0.0f,
-                                                GameDirector::CalculateLayoutOffset(i % n, n, _interval)});
+                                                CalculateLayoutOffset(i % n, n, _interval)});
     }
 }
 

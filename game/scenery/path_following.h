@@ -1,6 +1,11 @@
 // PathFollowing: steers its car from waypoint to waypoint of a Path with a mass-damped seek and
 // turns it to face where it is going. The velocity is a displacement per frame: each frame closes
 // one mass-th of the gap to a step of speed x frame time towards the waypoint. No physics.
+//
+// Cars share one lane, so each keeps behind the car ahead of it on the route (set by the car
+// manager, which knows their order along the ring): it eases off once the gap between them, bumper
+// to bumper, is under two of its own lengths, and never closes it to less than one. That is one
+// distance to one other car per frame, not a search among all of them.
 #pragma once
 
 #include "engine/core/component.h"
@@ -8,6 +13,8 @@
 #include "game/scenery/path.h"
 
 #include <glm/glm.hpp>
+
+#include <optional>
 
 namespace skyline {
 
@@ -21,10 +28,14 @@ public:
     int curPathIndex = 0;  // waypoint headed for
     int pathLength = 0;    // waypoint count, copied at Init
     glm::vec3 targetPosition{0.0f};
-    glm::vec3 curVelocity{0.0f}; // displacement per frame
+    glm::vec3 curVelocity{0.0f};         // displacement per frame
+    float length = 0.4f;                 // nose to tail, in world units
+    engine::Ref<PathFollowing> carAhead; // the next car along the route; none drives alone
 
     // Starts the car standing on a random waypoint of the path; the car does nothing before.
     void Init(Path& route);
+    // Starts it on that waypoint.
+    void Init(Path& route, int waypoint);
     // The change of velocity for this frame towards target.
     [[nodiscard]] glm::vec3 Accelerate(glm::vec3 target) const;
 
@@ -38,6 +49,9 @@ protected:
 private:
     // The seek of Accelerate with the offset to the target and its length already known.
     [[nodiscard]] glm::vec3 AccelerateTowards(glm::vec3 toTarget, float distance) const;
+    // The room left before the car would close within its own length of the car ahead, in world
+    // units; none when no car is ahead of it (the car "ahead" of two on a ring may be just behind).
+    [[nodiscard]] std::optional<float> RoomAhead(glm::vec3 position, glm::vec3 heading) const;
 
     bool _inited = false;
 };

@@ -23,6 +23,18 @@ void BaseUI::Start() {
         // The lobby's own scene answers; the button plays nothing itself.
         lobby->OnClick().Add([] { GameMgr::GotoLobby(); });
     }
+    // Leaving or opening the settings on a board on its way to the city would throw the solve away
+    // or stack a window under the win window; both buttons grey out until the scene moves on.
+    engine::Ref<BaseUI> self(this);
+    GameMgr::Instance()->OnBoardSolved.Add([self] {
+        if (BaseUI* hud = self.Get()) {
+            for (const engine::Ref<engine::Button>* button : {&hud->_settingBtn, &hud->_lobbyBtn}) {
+                if (engine::Button* shown = button->Get()) {
+                    shown->SetInteractable(false);
+                }
+            }
+        }
+    });
 }
 
 } // namespace skyline

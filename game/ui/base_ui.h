@@ -1,4 +1,5 @@
-// The play scene's HUD: the settings button and the lobby button.
+// The play scene's HUD: the settings button and the lobby button, both greyed out from the solving
+// move on.
 #pragma once
 
 #include "engine/core/component.h"

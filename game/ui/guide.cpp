@@ -45,6 +45,27 @@ void Guide::Start() {
             guide->OnViewChanged();
         }
     });
+    game->OnBoardSolved.Add([self] {
+        if (Guide* guide = self.Get()) {
+            guide->OnBoardSolved();
+        }
+    });
+}
+
+void Guide::OnBoardSolved() {
+    // A bubble asking for a move or a turn has no place over a board on its way to the city; the
+    // steps still count when they come, and the guide ends as usual, unseen.
+    _boardSolved = true;
+    for (const engine::Ref<engine::GameObject>* pointer :
+         {&_placeBtnGuider, &_slotGuider, &_freeViewGuider}) {
+        SetShown(*pointer, false);
+    }
+}
+
+void Guide::Show(const engine::Ref<engine::GameObject>& pointer) const {
+    if (!_boardSolved) {
+        SetShown(pointer, true);
+    }
 }
 
 void Guide::OnPlaceBtnClick(int level) {
@@ -53,7 +74,7 @@ void Guide::OnPlaceBtnClick(int level) {
     }
     _step = 2;
     SetShown(_placeBtnGuider, false);
-    SetShown(_slotGuider, true);
+    Show(_slotGuider);
     GameMgr::Instance()->OnPlaceClickEvent.Remove(_placeListener);
 }
 
@@ -63,7 +84,7 @@ void Guide::OnObjectClick(const engine::RaycastHit&) {
     }
     _step = 3;
     SetShown(_slotGuider, false);
-    SetShown(_freeViewGuider, true);
+    Show(_freeViewGuider);
     GameMgr::Instance()->OnObjectClickEvent.Remove(_objectListener);
 }
 

@@ -1,7 +1,8 @@
 // The first-play guide: on the player's very first play it leads through three actions, one at a
 // time, each with its own pointer: choose height 3 on the palette, tap the board, turn the view.
-// When the view has been turned the first-play flag is cleared for good, so later plays show no
-// guide; leaving the scene earlier keeps the flag, and the next play starts the guide over.
+// When the view has been turned (a drag, or the quarter-turn keys) the first-play flag is cleared
+// for good, so later plays show no guide; leaving the scene earlier keeps the flag, and the next
+// play starts the guide over. The turn bubble hides once the board is solved.
 #pragma once
 
 #include "engine/core/component.h"
@@ -31,9 +32,13 @@ private:
     void OnPlaceBtnClick(int level);
     void OnObjectClick(const engine::RaycastHit& hit);
     void OnViewChanged();
+    void OnBoardSolved();
+    // Shows a step's pointer, unless the board is solved already.
+    void Show(const engine::Ref<engine::GameObject>& pointer) const;
 
     int _step = 0; // 0 idle, then 1, 2, 3; stays 3 once finished
     bool _finished = false;
+    bool _boardSolved = false;
     engine::ListenerHandle _placeListener;
     engine::ListenerHandle _objectListener;
     engine::ListenerHandle _viewListener;

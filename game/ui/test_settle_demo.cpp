@@ -1,6 +1,7 @@
 #include "game/ui/test_settle_demo.h"
 
 #include "engine/core/log.h"
+#include "engine/overlay/overlay.h"
 #include "game/ui/window_manager.h"
 #include "game/ui/window_name.h"
 
@@ -26,6 +27,12 @@ void TestSettleDemo::Start() {
                 demo->OnTestFailBtnClick();
             }
         });
+    }
+}
+
+void TestSettleDemo::OnGUI() {
+    if (engine::GUI::Button("Show fail window")) {
+        OnTestFailBtnClick();
     }
 }
 

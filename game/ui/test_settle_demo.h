@@ -1,5 +1,6 @@
 // A developer's controller that opens the two result windows with actions that only log, to try the
-// windows out without playing a stage through.
+// windows out without playing a stage through: from its optional buttons, and from the debug
+// overlay's "Show fail window" (the win window has the director's "Force win").
 #pragma once
 
 #include "engine/core/component.h"
@@ -23,6 +24,7 @@ public:
 
 protected:
     void Start() override;
+    void OnGUI() override;
 };
 
 } // namespace skyline

@@ -5,8 +5,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "game/flow/scene_singleton.h"
 #include "game/ui/window_base.h"
+#include "game/util/scene_singleton.h"
 
 #include <functional>
 #include <string>

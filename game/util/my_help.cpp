@@ -151,10 +151,8 @@ std::map<int, int> MyHelp::GetRandom(int RmNum, int AllNum) {
         RmNum = available;
     }
     std::map<int, int> chosen;
-    std::mt19937 generator;
-    std::uniform_int_distribution<int> draw(0, std::max(AllNum - 1, 0));
     while (static_cast<int>(chosen.size()) < RmNum) {
-        const int n = draw(generator);
+        const int n = engine::Random::Range(0, AllNum);
         if (n != 0) {
             chosen.emplace(n, n);
         }

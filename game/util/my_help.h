@@ -74,9 +74,9 @@ public:
     [[nodiscard]] static glm::vec3 RandomVec3(const engine::Bounds& bounds);
     // Index i with probability rate[i] / total when the rates add up to total; 0 when none fits.
     [[nodiscard]] static int rand(const std::vector<int>& rate, int total);
-    // RmNum distinct numbers from 1 to AllNum - 1, each mapped to itself, drawn by a generator of
-    // its own with the default seed, so equal arguments pick equal numbers. Asking for more than
-    // AllNum - 1 gives an error line and all of them.
+    // RmNum distinct numbers from 1 to AllNum - 1, each mapped to itself, drawn from the shared
+    // generator like every other draw, so a seed picks the same numbers on every build. Asking for
+    // more than AllNum - 1 gives an error line and all of them.
     [[nodiscard]] static std::map<int, int> GetRandom(int RmNum, int AllNum);
 
     // ---- Numbers ---------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// The desktop icon the content paints: see-through outside its rounded square, the theme's blocks
-// rising left to right inside it.
+// The icon the content paints: see-through outside its rounded square, the theme's blocks rising
+// left to right inside it; the full-bleed one for phones opaque to its edges with the blocks where a
+// launcher's mask keeps them.
 #include "content/icon/app_icon.h"
 
 #include "content/themes/theme.h"
@@ -46,4 +47,33 @@ TEST(AppIcon, CornersAreSeeThroughAndTheBlocksRiseInTheThemesColours) {
     EXPECT_FALSE(Near(At(pixels, size, 0.14f, 0.6f), blocks[0]));
     EXPECT_TRUE(Near(At(pixels, size, 0.14f + 0.195f * 3, 0.6f), blocks[3]));
     EXPECT_EQ(skyline::content::PaintAppIcon(4).size(), std::size_t{16 * 16 * 4});
+}
+
+TEST(AppIcon, AFullBleedIconIsOpaqueToItsEdgesWithTheBlocksInsideTheMaskablesSafeCircle) {
+    constexpr int size = 192;
+    const auto pixels = skyline::content::PaintAppIcon(size, skyline::content::IconShape::FullBleed);
+    const auto& theme = skyline::content::Themes().front();
+    for (const float corner : {0.002f, 0.998f}) {
+        EXPECT_EQ(At(pixels, size, corner, corner).a, 255);
+        EXPECT_EQ(At(pixels, size, corner, 1.0f - corner).a, 255);
+    }
+    EXPECT_TRUE(Near(At(pixels, size, 0.5f, 0.02f), theme.ground * 0.9f)) << "the ground runs to the bottom";
+    // Every pixel of a block or the sign lies within 0.4 of the side from the middle.
+    int inked = 0;
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const float x = (static_cast<float>(column) + 0.5f) / size;
+            const float y = (static_cast<float>(row) + 0.5f) / size;
+            const Pixel p = At(pixels, size, x, y);
+            bool block = Near(p, theme.signMet);
+            for (const glm::vec3& colour : theme.blocks) {
+                block = block || Near(p, colour);
+            }
+            if (block) {
+                ++inked;
+                EXPECT_LE(std::hypot(x - 0.5f, y - 0.5f), 0.4f) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(inked, size * size / 20) << "the blocks are there, and not small";
 }

@@ -7,6 +7,8 @@
 #include "engine/automation/tap_target.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/log.h"
+#include "engine/device/handheld.h"
+#include "engine/overlay/headless_overlay.h"
 #include "engine/services/player_prefs.h"
 #include "engine/services/resources.h"
 #include "engine/services/scratch_folder.h"
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -193,6 +196,37 @@ TEST_F(GameScenes, TheHudLeadsToTheLobbyAndItsPlayButtonBackToTheGame) {
 
     Click("Lobby", "_playBtn");
     EXPECT_TRUE(StepUntilScene(skyline::GameMgr::GameScene, 1.0));
+}
+
+TEST_F(GameScenes, TheDebugOverlayOpensTheFailWindowBesideItsForcedWin) {
+    engine::HeadlessOverlay overlay(world.GetRuntime());
+    scenes.LoadSceneNow(skyline::content::BootScene);
+    ASSERT_TRUE(StepUntilScene(skyline::GameMgr::GameScene, 3.0));
+    Click("WindowBase", "_closeBtn"); // the help window of a first play
+    for (const char* label : {"Force win", "Show fail window"}) {
+        const engine::HeadlessOverlay::Item button{engine::HeadlessOverlay::Item::Kind::Button, label};
+        EXPECT_NE(std::find(overlay.Drawn().begin(), overlay.Drawn().end(), button), overlay.Drawn().end())
+            << label;
+    }
+    overlay.PressButton("Show fail window");
+    world.Step();
+    EXPECT_TRUE(Only<skyline::WindowManager>().IsWindowOpen("FailSettleWindow"));
+}
+
+// A phone with no keyboard is told how to play with its fingers only; anywhere else the keys too.
+TEST(ScreenTemplates, TheRulesLeaveTheKeysOutOnATouchOnlyDevice) {
+    for (const bool touchOnly : {true, false}) {
+        engine::Handheld::SetTouchOnly(touchOnly);
+        engine::HeadlessWorld world;
+        skyline::content::RegisterGameContent(world.GetRuntime(), {});
+        auto* help = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Window/HelpWindow");
+        ASSERT_NE(help, nullptr);
+        const engine::Transform* card = help->GetTransform()->Find("Card");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Find("Keys") != nullptr, !touchOnly) << "touch only: " << touchOnly;
+        ASSERT_NE(card->Find("Moves"), nullptr) << "the moves are told everywhere";
+        ASSERT_NE(card->Find("Close"), nullptr);
+    }
 }
 
 TEST(ScreenTemplates, EveryWindowAndScreenTemplateIsWhereTheGameLooksAndCarriesItsClass) {

@@ -16,8 +16,8 @@
 #include "game/board/info_board.h"
 #include "game/board/note_markers.h"
 #include "game/board/slot.h"
-#include "game/data/cfg/table_parser.h"
 #include "game/data/game_data_manager.h"
+#include "puzzle/cfg/table_parser.h"
 
 #include <gtest/gtest.h>
 

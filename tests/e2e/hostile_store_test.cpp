@@ -96,6 +96,12 @@ std::vector<Case> Cases() {
          {"playing stage -2147483648 is outside"}},
         {"huge playing stage", number("PlayingStage", INT_MAX), 1, {"playing stage 2147483647 is outside"}},
         {"playing stage beyond the table", number("PlayingStage", 2), 0, {"playing stage 2 is outside"}},
+        // Once cast to a long: undefined behaviour, and "Best -153722867280912930:-8" in the win window.
+        {"a best time no long holds",
+         Json{{"BestSeconds0", {{"type", "float"}, {"value", 1e19}}},
+              {"BestMoves0", {{"type", "int"}, {"value", 5}}}},
+         0,
+         {"the stored best of stage 0 (BestSeconds0, BestMoves0) is no run"}},
     };
 }
 

@@ -1,7 +1,8 @@
 // The game killed (SIGKILL, no quit, no save on the way out) at random moments of a stage's victory
 // and of settings changes, hundreds of times: the preference file must always read back, the city
 // solved before must still be there with its unlock, a city stored by the killed run must come
-// with its own unlock, and the game must start normally on what the kill left.
+// with its own unlock and best run (one save), and the game must start normally on what the kill
+// left.
 #include "e2e/skyline_child.h"
 #include "e2e/skyline_process.h"
 #include "engine/services/scratch_folder.h"
@@ -200,6 +201,13 @@ protected:
             fail("UnLockedStage is " + unlocked.dump() + (hasNewCity ? " with" : " without") +
                  " a city for stage 1");
         }
+        // The victory's one save: its city, its unlock and its best run come together or not at all.
+        for (const char* best : {"BestSeconds1", "BestMoves1"}) {
+            if (Entry(prefs, best).is_null() == hasNewCity) {
+                fail(std::string(best) + (hasNewCity ? " is missing beside" : " is stored without") +
+                     " the city of stage 1");
+            }
+        }
         {
             std::lock_guard guard(tally.lock);
             tally.newCity += hasNewCity ? 1 : 0;
@@ -239,7 +247,7 @@ protected:
     static Clock::duration Calibrate(const KillScript& kill, const fs::path& work) {
         CopySeedHome(work);
         WriteText(work / "script.txt", kill.script.Text());
-        e2e::SkylineProcess process({work / "home", work / "script.txt", DataDir(), {}});
+        e2e::SkylineProcess process({work / "home", work / "script.txt", DataDir(), {}, {}});
         EXPECT_TRUE(process.WaitForScriptLine(kill.marker));
         const Clock::time_point marked = Clock::now();
         EXPECT_EQ(process.Wait(), 0);
@@ -266,7 +274,7 @@ protected:
                     const fs::path work = *suite / ("trial-" + std::to_string(trial));
                     CopySeedHome(work);
                     WriteText(work / "script.txt", kill.script.Text());
-                    e2e::SkylineProcess process({work / "home", work / "script.txt", DataDir(), {}});
+                    e2e::SkylineProcess process({work / "home", work / "script.txt", DataDir(), {}, {}});
                     if (!process.WaitForScriptLine(kill.marker)) {
                         std::lock_guard guard(tally.lock);
                         tally.failures.push_back("trial " + std::to_string(trial) + ": no marker line");

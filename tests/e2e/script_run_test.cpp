@@ -59,6 +59,21 @@ TEST_F(ScriptRun, ExitCodesTellARefusedCommandFromAnUnusableScript) {
               2);
 }
 
+TEST_F(ScriptRun, ARunShorterThanTheTableLoadEndsWithoutAnErrorAndBootCanBeKept) {
+    const ProcessRun brief =
+        e2e::RunSkyline("--data-home " + (folder / "home").string() + " --frames 1", folder / "brief.txt");
+    EXPECT_EQ(brief.exitCode, 0);
+    const std::string log = engine::testing_support::ReadText(folder / "brief.txt");
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+    EXPECT_NE(log.find("the run ended before the stage table"), std::string::npos) << log;
+
+    const ProcessRun boot = RunScript("{\"do\":\"wait\",\"seconds\":1.5}\n"
+                                      "{\"do\":\"expect\",\"path\":\"scene\",\"equals\":\"Boot\"}\n"
+                                      "{\"do\":\"expect\",\"path\":\"errors\",\"equals\":0}\n",
+                                      "--scene Boot");
+    EXPECT_EQ(boot.exitCode, 0) << boot.Trouble();
+}
+
 TEST_F(ScriptRun, TheBootErrorScreensQuitButtonEndsTheRun) {
     engine::testing_support::WriteText(folder / "data" / "Config" / "json" / "tbstage.json", "[{\"id\": 1,");
     const ProcessRun run = RunScript("{\"do\":\"wait\",\"seconds\":0.7}\n"

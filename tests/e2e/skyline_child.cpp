@@ -21,6 +21,7 @@ SkylineProcess::SkylineProcess(const SkylineRun& run) {
     if (run.dataDir) {
         arguments.insert(arguments.end(), {"--data-dir", run.dataDir->string()});
     }
+    arguments.insert(arguments.end(), run.options.begin(), run.options.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -84,9 +85,9 @@ bool SkylineProcess::WaitForScriptLine(int number) {
     return false;
 }
 
-void SkylineProcess::Kill() {
+void SkylineProcess::Kill(int signal) {
     if (_pid > 0 && !_status) {
-        ::kill(_pid, SIGKILL);
+        ::kill(_pid, signal);
     }
 }
 

@@ -3,9 +3,11 @@
 // that simply goes to its end, RunSkyline (skyline_process.h).
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -18,6 +20,7 @@ struct SkylineRun {
     std::filesystem::path script;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path errors;
+    std::vector<std::string> options; // further command-line options
 };
 
 class SkylineProcess {
@@ -32,7 +35,8 @@ public:
     [[nodiscard]] std::optional<std::string> ReadLine();
     // Reads until the result line of script line `number`; false when stdout ended first.
     bool WaitForScriptLine(int number);
-    void Kill();
+    // SIGKILL unless another signal is given.
+    void Kill(int signal = SIGKILL);
     // The exit code, or -signal when a signal ended the child. Reads and drops unread output.
     int Wait();
 

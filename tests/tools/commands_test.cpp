@@ -1,7 +1,7 @@
 #include "tools/stages/commands.h"
 
-#include "game/data/cfg/table_parser.h"
-#include "game/puzzle/puzzle.h"
+#include "puzzle/cfg/table_parser.h"
+#include "puzzle/puzzle.h"
 #include "tools/stages/table_check.h"
 
 #include "stage_fixtures.h"
@@ -80,6 +80,9 @@ TEST_F(StageToolCommands, UsageAndFileErrorsExitWithTwo) {
         {"solve", MixedTable(), "--stage", "2"},
         {"solve", MixedTable(), "--colour"},
         {"grade", MixedTable(), "--stage", "-1"},
+        {"check", MixedTable(), "--budget", "0"},
+        {"solve", MixedTable(), "--budget", "-1"},
+        {"grade", MixedTable(), "--budget", "a minute"},
         {"generate", "--size", "4", "--count", "1", "--difficulty", "orderings"},
         {"generate", "--size", "4", "--count", "1", "--difficulty", "hard", "--seed", "1"},
         {"generate", "--size", "10", "--count", "1", "--difficulty", "1", "--seed", "1"},
@@ -264,6 +267,87 @@ TEST_F(StageToolCommands, CheckRefusesAnEmptyTableAsTheGameDoes) {
     const ToolRun run = RunTool({"check", Write("empty.json", "[]")});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("table: the game refuses it: it holds no stage"), std::string::npos) << run.out;
+}
+
+// Tables a hostile hand wrote: each command refuses what it cannot read with a short line, exits 1,
+// and its --json report stays JSON.
+TEST_F(StageToolCommands, HostileTablesAreRefusedInShortLinesNeverACrash) {
+    const json record = StageRecord(1, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0});
+    std::string deepGivens = record.dump();
+    deepGivens.insert(deepGivens.size() - 1,
+                      ",\"givens\":" + std::string(300'000, '[') + std::string(300'000, ']'));
+    json deepHeight = record;
+    deepHeight["givens"] =
+        json::array({json::array({0, 0, 0}), json::array({0, 0, 0}), json::array({0, 0, 0})});
+    deepHeight["givens"][1][1] = json::parse(std::string(500, '[') + std::string(500, ']'));
+    json longTheme = record;
+    longTheme["Theme"] = std::string(1'000'000, 'T');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"givens nested past any bound", "[" + deepGivens + "]", "nested deeper than 512 levels"},
+        {"a given nested within the bound", json{deepHeight}.dump(), "given [[[[[["},
+        {"bytes that are not UTF-8", "[{\"id\":1,\"Theme\":\"\xff\xfe\"}]", "not JSON"},
+    };
+    for (const Case& c : cases) {
+        const std::string table = Write("hostile.json", c.text);
+        for (const char* command : {"check", "solve", "grade"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + command);
+            for (const bool asJson : {false, true}) {
+                const ToolRun run = asJson ? RunTool({command, table, "--json"}) : RunTool({command, table});
+                EXPECT_EQ(run.status, 1) << run.err;
+                EXPECT_LT(run.out.size(), 4000u) << run.out.substr(0, 4000);
+                if (asJson) {
+                    EXPECT_FALSE(json::parse(run.out, nullptr, false).is_discarded()) << run.out;
+                } else if (std::string(command) != "grade") {
+                    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+                }
+            }
+        }
+    }
+    const ToolRun theme = RunTool({"check", Write("theme.json", json{longTheme}.dump())});
+    EXPECT_EQ(theme.status, 1);
+    EXPECT_NE(theme.out.find("Theme: \"" + std::string(80, 'T') + "...\" is not a theme token"),
+              std::string::npos)
+        << theme.out.substr(0, 300);
+    EXPECT_LT(theme.out.size(), 1000u);
+    // A path of bytes that are not UTF-8 comes out replaced, not as an abort.
+    const std::string oddName = Write("odd\xff.json", json{record}.dump());
+    const json report = json::parse(RunTool({"check", oddName, "--json"}).out);
+    EXPECT_TRUE(report["clean"]);
+    EXPECT_NE(report["file"].get<std::string>().find("odd\xEF\xBF\xBD.json"), std::string::npos);
+}
+
+// A table too large for the time given is cut short, says how far it got, and is not clean.
+TEST_F(StageToolCommands, ABudgetBoundsTheWholeRunAndTheRunSaysHowFarItGot) {
+    json records = json::array();
+    for (int id = 1; id <= 3000; ++id) {
+        records.push_back(StageRecord(id, {0, 0, 0}, {1, 3, 0}, {0, 0, 0}, {0, 0, 0}));
+    }
+    const std::string table = Write("many.json", records.dump());
+    for (const char* command : {"check", "solve", "grade"}) {
+        SCOPED_TRACE(command);
+        const ToolRun run = RunTool({command, table, "--budget", "0.001", "--json"});
+        EXPECT_EQ(run.status, 1);
+        const json report = json::parse(run.out);
+        const int left = report["stagesLeft"];
+        EXPECT_GT(left, 0);
+        EXPECT_LT(left, 3000) << "the first stage is always reached";
+        EXPECT_NE(run.err.find("the budget of 0.001 s ran out after " + std::to_string(3000 - left) +
+                               " of 3000 stages"),
+                  std::string::npos)
+            << run.err;
+        if (std::string(command) != "check") {
+            EXPECT_EQ(report["stages"].size(), static_cast<std::size_t>(3000 - left));
+        }
+    }
+    for (const char* command : {"solve", "grade"}) {
+        EXPECT_EQ(RunTool({command, table, "--stage", "7", "--budget", "0.001"}).status, 0)
+            << command << ": the one stage asked for is reached";
+    }
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // The stage table the game ships: clean under the checker, and laid out as a course that starts
 // gentle and never drops a grade from one stage to the next.
-#include "game/data/game_data_manager.h"
+#include "puzzle/grader.h"
 #include "tools/stages/command_support.h"
-#include "game/puzzle/grader.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_check.h"
 #include "tools/stages/table_reading.h"
@@ -17,8 +16,8 @@ namespace stages {
 namespace {
 
 std::string ShippedTableText() {
-    const std::string path =
-        std::string(SKYLINE_SOURCE_DATA_DIR) + std::string(skyline::GameDataManager::StageTablePath);
+    // Where the game reads it, under its shipped data directory.
+    const std::string path = std::string(SKYLINE_SOURCE_DATA_DIR) + "/Config/json/tbstage.json";
     return ReadTextFile(path, std::cerr).value_or("");
 }
 

@@ -1,6 +1,7 @@
 // The web build in the system Chromium (WebGL 2 through SwiftShader), driven by puppeteer-core:
 // the page on a phone's screen, a stage played through window.skyline.command with the results the
-// native driver prints for the same script, progress kept across a reload, and the board's pixels.
+// native driver prints for the same script, progress kept across a reload, the board's pixels, and
+// the page's own touch, mouse and keys.
 //
 // Needs: build/web/ (scripts/web), SKYLINE_BINARY (the native skyline, to hold results and the
 // picture against), CHROMIUM (default /usr/bin/chromium).
@@ -10,19 +11,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../scripts/serve_web.mjs';
 import { decodePng, pixelAt } from './png.mjs';
+import { closeTheRules, command, launchBrowser, openPage as openGamePage, phone, playLines, run, scriptDir,
+  scriptLines, webDir } from './page_support.mjs';
 
-const root = fileURLToPath(new URL('../..', import.meta.url));
-const webDir = process.env.SKYLINE_WEB_DIR || join(root, 'build/web');
 const nativeBinary = process.env.SKYLINE_BINARY;
-const scriptDir = join(root, 'tests/web/scripts');
-
-// A phone in portrait: 540 x 1170 CSS pixels at ratio 2, the headless world's 1080 x 2340.
-const phone = { width: 540, height: 1170, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 let server;
 let url;
@@ -31,12 +26,7 @@ let scratch;
 
 before(async () => {
   ({ server, url } = await startServer(webDir));
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
-  });
+  browser = await launchBrowser();
   scratch = mkdtempSync(join(tmpdir(), 'skyline-browser-'));
 });
 
@@ -46,31 +36,7 @@ after(async () => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
-// A page of the game in its own browser context (its own IndexedDB unless one is given).
-async function openPage(query = '?drive', context = null) {
-  const owner = context || (await browser.createBrowserContext());
-  const page = await owner.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.setViewport(phone);
-  const started = Date.now();
-  await page.goto(url + query, { waitUntil: 'load' });
-  await page.evaluate(() => window.skyline.ready);
-  return { page, context: owner, problems, readyMs: Date.now() - started };
-}
-
-const command = (page, line) => page.evaluate((l) => window.skyline.command(l), line);
-
-async function playLines(page, lines) {
-  const results = [];
-  for (const line of lines) {
-    const result = await command(page, line);
-    if (result !== null) results.push(result);
-  }
-  return results;
-}
-
-const scriptLines = (name) => readFileSync(join(scriptDir, name), 'utf8').replace(/\n$/, '').split('\n');
+const openPage = (query = '?drive', context = null) => openGamePage(browser, url, query, { context });
 
 // Both runs draw their detailed buildings from the shared generator, seeded alike.
 const seed = '7';
@@ -144,8 +110,7 @@ describe('the page on a phone', () => {
       }
       await page.goto(url + '?drive', { waitUntil: 'load' });
       await page.evaluate(() => window.skyline.ready);
-      await playLines(page, ['{"do":"wait","seconds":1}', '{"do":"close_window","name":"HelpWindow"}',
-        '{"do":"wait","seconds":0.5}']);
+      await playLines(page, closeTheRules);
       const button = JSON.parse(await command(page, '{"do":"palette","height":3}'));
       await context.close();
       return button;
@@ -166,29 +131,113 @@ describe('the page on a phone', () => {
   });
 });
 
-describe('the page\'s own touch and mouse', () => {
+describe('a dense screen and a turned phone', () => {
+  test('a ratio of 3 is drawn at 2 and scaled up, and the game sees the viewport it is turned to', async () => {
+    const denser = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    const { page, context, problems } = await openGamePage(browser, url, '?drive', { viewport: denser });
+    const canvas = () => page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { buffer: [c.width, c.height], css: [c.clientWidth, c.clientHeight] };
+    });
+    assert.deepEqual(await canvas(), { buffer: [780, 1688], css: [390, 844] });
+    await page.setViewport({ ...denser, width: 844, height: 390 });
+    await run(page, '{"do":"frames","count":2}');
+    assert.deepEqual(await canvas(), { buffer: [1688, 780], css: [844, 390] }, 'landscape, the whole screen');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
+describe('the page\'s own touch, mouse and keys', () => {
   test('a finger and a click land on the palette buttons under them, through the pixel ratio', async () => {
     const { page, context } = await openPage('?drive');
-    const run = async (line) => JSON.parse(await command(page, line));
-    await run('{"do":"wait","seconds":1}');
-    assert.equal((await run('{"do":"close_window","name":"HelpWindow"}')).ok, true);
-    await run('{"do":"wait","seconds":0.5}');
+    for (const line of closeTheRules) assert.equal((await run(page, line)).ok, true, line);
     // Where the buttons of heights 3 and 2 are, in screen pixels from the bottom-left; then the
     // palette is left on height 1.
-    const three = await run('{"do":"palette","height":3}');
-    const two = await run('{"do":"palette","height":2}');
-    await run('{"do":"palette","height":1}');
+    const three = await run(page, '{"do":"palette","height":3}');
+    const two = await run(page, '{"do":"palette","height":2}');
+    await run(page, '{"do":"palette","height":1}');
     const css = (point) => [point.x / phone.deviceScaleFactor, (2340 - point.y) / phone.deviceScaleFactor];
 
     await page.touchscreen.tap(...css(three)); // down and up before the next frame: spread over two
-    await run('{"do":"frames","count":3}');
-    await run('{"do":"tap_cell","row":0,"col":1}');
-    assert.equal((await run('{"do":"expect","path":"board.0.1","equals":3}')).ok, true, 'the finger chose 3');
+    await run(page, '{"do":"frames","count":3}');
+    await run(page, '{"do":"tap_cell","row":0,"col":1}');
+    assert.equal((await run(page, '{"do":"expect","path":"board.0.1","equals":3}')).ok, true, 'the finger chose 3');
 
     await page.mouse.click(...css(two));
-    await run('{"do":"frames","count":3}');
-    await run('{"do":"tap_cell","row":0,"col":2}');
-    assert.equal((await run('{"do":"expect","path":"board.0.2","equals":2}')).ok, true, 'the click chose 2');
+    await run(page, '{"do":"frames","count":3}');
+    await run(page, '{"do":"tap_cell","row":0,"col":2}');
+    assert.equal((await run(page, '{"do":"expect","path":"board.0.2","equals":2}')).ok, true, 'the click chose 2');
+    await context.close();
+  });
+
+  test('keys play as in the window: a digit picks a height, an arrow and Enter place it, Ctrl+Z undoes it', async () => {
+    const { page, context, problems } = await openPage('?drive');
+    await playLines(page, closeTheRules);
+    const press = async (key) => {
+      await page.keyboard.press(key); // down and up before the next frame: spread over two
+      await run(page, '{"do":"frames","count":3}');
+    };
+    const state = async () => (await run(page, '{"do":"state"}')).state;
+    assert.equal((await state()).cursor, null, 'no cursor before a key');
+    await press('ArrowRight'); // shows the cursor
+    const [row, col] = (await state()).cursor;
+    await press('3');
+    await press('Enter');
+    assert.equal((await state()).board[row][col], 3, 'the 3 stands under the cursor');
+    await page.keyboard.down('Control');
+    await press('z');
+    await page.keyboard.up('Control');
+    assert.equal((await state()).board[row][col], 0, 'undone');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('a phone says it is touch only, so the rules leave the keys out; a desktop keeps them', async () => {
+    const lineOf = async (viewport) => {
+      const lines = [];
+      const { page, context } = await openGamePage(browser, url, '?drive', {
+        viewport, before: (p) => p.on('console', (message) => lines.push(message.text())) });
+      await context.close();
+      return lines.find((line) => line.startsWith('WEB: ')) || '';
+    };
+    assert.match(await lineOf(phone), /touch only/);
+    assert.match(await lineOf({ width: 1280, height: 800, deviceScaleFactor: 1 }), /mouse or keyboard/);
+  });
+});
+
+describe('vibration', () => {
+  // navigator.vibrate as a phone has it, counted; or not there at all, as on a desktop Safari.
+  const withVibrator = (page) => page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    Object.defineProperty(navigator, 'vibrate', { value: (ms) => window.vibrations.push(ms) > 0 });
+  });
+  const withoutVibrator = (page) => page.evaluateOnNewDocument(() => {
+    delete Navigator.prototype.vibrate;
+  });
+  const clash = (row) => [`{"do":"palette","height":1}`, `{"do":"tap_cell","row":${row},"col":0}`,
+    `{"do":"palette","height":1}`, `{"do":"tap_cell","row":${row},"col":1}`];
+
+  test('a clash is felt while the setting is on, and not once it is switched off', async () => {
+    const { page, context, problems } = await openGamePage(browser, url, '?drive', { before: withVibrator });
+    await playLines(page, [...closeTheRules, ...clash(0)]);
+    const felt = await page.evaluate(() => window.vibrations.length);
+    assert.equal(felt, 1);
+    assert.ok((await page.evaluate(() => window.vibrations[0])) > 0);
+    for (const line of ['{"do":"click","field":"BaseUI._settingBtn"}', '{"do":"click","field":"SettingWindow._vibrateToggle"}',
+      '{"do":"close_window","name":"SettingWindow"}', '{"do":"wait","seconds":0.5}', ...clash(2)]) {
+      assert.equal((await run(page, line)).ok, true, line);
+    }
+    assert.equal(await page.evaluate(() => window.vibrations.length), felt, 'switched off');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('a browser without navigator.vibrate plays on', async () => {
+    const { page, context, problems } = await openGamePage(browser, url, '?drive', { before: withoutVibrator });
+    for (const line of [...closeTheRules, ...clash(0)]) assert.equal((await run(page, line)).ok, true, line);
+    assert.equal(await page.evaluate(() => 'vibrate' in navigator), false);
+    assert.deepEqual(problems, []);
     await context.close();
   });
 });
@@ -198,7 +247,9 @@ describe('the first stage through window.skyline.command', () => {
   let context;
 
   before(async () => {
-    played = await openPage(`?drive&seed=${seed}`);
+    // A phone's screen with a mouse: a touch-only device's rules would leave the keys out, and their
+    // window's button would sit lower than in the native run.
+    played = await openGamePage(browser, url, `?drive&seed=${seed}`, { viewport: { ...phone, hasTouch: false } });
     context = played.context;
   });
   after(async () => context?.close());
@@ -235,8 +286,7 @@ describe('the first stage through window.skyline.command', () => {
 
 describe('the board on screen', () => {
   test('shows the stage\'s sky, the board and its blocks as the native window draws them', async () => {
-    const lines = ['{"do":"wait","seconds":1}', '{"do":"close_window","name":"HelpWindow"}',
-      '{"do":"wait","seconds":0.5}', '{"do":"palette","height":3}', '{"do":"tap_cell","row":0,"col":1}',
+    const lines = [...closeTheRules, '{"do":"palette","height":3}', '{"do":"tap_cell","row":0,"col":1}',
       '{"do":"wait","seconds":1}', '{"do":"expect","path":"board.0.1","equals":3}'];
     const { page, context } = await openPage('?drive');
     const results = (await playLines(page, lines)).map((line) => JSON.parse(line));

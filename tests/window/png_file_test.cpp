@@ -8,7 +8,12 @@
 #include <stb_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace engine::window {
 namespace {
@@ -72,6 +77,69 @@ TEST(PngFile, FullDiskFailsAndLeavesNoPartialFile) {
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "frame.png"), 1);
     ASSERT_TRUE(std::filesystem::exists(folder));
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "neither the PNG nor a temporary file is left";
+    std::filesystem::remove_all(folder);
+}
+
+// A path someone gave may hold anything: only a regular file is replaced, or nothing made new. Run
+// as root, a rename over a device node used to replace the system's own.
+TEST(PngFile, OnlyARegularFileOrNothingIsReplaced) {
+    auto folder = TempFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "target.txt") << "the link's target";
+    struct Case {
+        const char* name;
+        std::function<bool(const std::filesystem::path&)> plant; // false: nothing could be made
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing", [](const auto&) { return true; }, true},
+        {"a regular file",
+         [](const auto& at) {
+             std::ofstream(at) << "old";
+             return true;
+         },
+         true},
+        {"a device node",
+         [](const auto& at) { return ::mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }, false},
+        {"a FIFO", [](const auto& at) { return ::mkfifo(at.c_str(), 0600) == 0; }, false},
+        {"a link to a file",
+         [&](const auto& at) { return ::symlink((folder / "target.txt").c_str(), at.c_str()) == 0; }, false},
+        {"a dangling link", [](const auto& at) { return ::symlink("nowhere.png", at.c_str()) == 0; }, false},
+        {"a directory", [](const auto& at) { return std::filesystem::create_directory(at); }, false},
+    };
+    const std::vector<uint8_t> pixels(4, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / "shot.png";
+        std::filesystem::remove_all(path);
+        ASSERT_TRUE(c.plant(path)) << "could not make it in the test's folder";
+        struct stat before {};
+        ::lstat(path.c_str(), &before);
+        LogCapture log;
+        ScopedQuietLog quiet;
+        EXPECT_EQ(WritePng(path.string(), 1, 1, pixels), c.written);
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        if (c.written) {
+            EXPECT_TRUE(S_ISREG(after.st_mode));
+            EXPECT_EQ(log.Lines().size(), 0u);
+            continue;
+        }
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the entry is left as it is";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find("only a regular file is replaced"), std::string::npos)
+            << log.Lines()[0].text;
+    }
+    std::string target;
+    std::getline(std::ifstream(folder / "target.txt"), target);
+    EXPECT_EQ(target, "the link's target");
+    // Nothing was left beside the entries either.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
     std::filesystem::remove_all(folder);
 }
 

@@ -120,6 +120,41 @@ TEST_F(RendererTest, LightFacingSideIsBrighterThanTheSideTurnedAway) {
     EXPECT_GT(Pixel(away.x, away.y).g, 50);
 }
 
+// Meshes of flat faces are lit per vertex, others per fragment; on flat faces the two must agree.
+TEST_F(RendererTest, FlatFacesLitPerVertexLookAsLitPerFragment) {
+    // The same cube, but one corner's normal bent on a triangle that covers no pixel: the mesh no
+    // longer has only flat faces, so it is lit per fragment.
+    MeshData bent = CubeMesh();
+    const uint32_t first = static_cast<uint32_t>(bent.positions.size());
+    bent.positions.insert(bent.positions.end(), 3, glm::vec3(0.0f));
+    bent.normals.insert(bent.normals.end(), {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}});
+    bent.uvs.insert(bent.uvs.end(), 3, glm::vec2(0.0f));
+    bent.indices.insert(bent.indices.end(), {first, first + 1, first + 2});
+
+    const CameraPass camera = LookAt({2.5f, 2.0f, 3.0f}, {0, 0, 0});
+    const glm::mat4 tall = glm::scale(glm::mat4(1.0f), {1.0f, 1.6f, 0.7f});
+    std::vector<uint8_t> pictures[2];
+    for (int perFragment = 0; perFragment < 2; ++perFragment) {
+        FrameDrawList frame = ShadowFrame();
+        frame.cameras = {camera};
+        frame.lighting.sun.direction = {-0.6f, -1.0f, -0.3f};
+        frame.lighting.ambientSky = {0.3f, 0.35f, 0.4f};
+        frame.lighting.ambientGround = {0.2f, 0.15f, 0.1f};
+        const Surface grey{.colour = {0.7f, 0.6f, 0.5f, 1.0f}};
+        frame.batches.push_back(perFragment ? MeshBatch{{40, 1}, [bent] { return bent; }, grey, {tall}}
+                                            : Cube(41, grey, {tall}));
+        Render(frame, kSize);
+        pictures[perFragment] = _pixels;
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    int apart = 0;
+    for (size_t i = 0; i < pictures[0].size(); ++i) {
+        apart = std::max(apart, std::abs(int(pictures[0][i]) - int(pictures[1][i])));
+    }
+    EXPECT_LE(apart, 1);
+    EXPECT_NE(pictures[0], std::vector<uint8_t>(pictures[0].size(), 0));
+}
+
 TEST_F(RendererTest, UnlitSurfaceKeepsItsExactColour) {
     FrameDrawList frame;
     frame.cameras.push_back(LookAt({0, 0, 5}, {0, 0, 0}));

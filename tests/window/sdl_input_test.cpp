@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event SdlKeyEvent(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = sym;
@@ -28,8 +28,8 @@ struct SdlKeys : testing::Test {
 } // namespace
 
 TEST_F(SdlKeys, APressAndItsReleaseInOneFrameAreSeenOverTwo) {
-    EXPECT_TRUE(input.Queue(KeyEvent(SDL_KEYDOWN, SDLK_3)));
-    EXPECT_TRUE(input.Queue(KeyEvent(SDL_KEYUP, SDLK_3)));
+    EXPECT_TRUE(input.Queue(SdlKeyEvent(SDL_KEYDOWN, SDLK_3)));
+    EXPECT_TRUE(input.Queue(SdlKeyEvent(SDL_KEYUP, SDLK_3)));
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha3));
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Alpha3));
@@ -39,22 +39,22 @@ TEST_F(SdlKeys, APressAndItsReleaseInOneFrameAreSeenOverTwo) {
 }
 
 TEST_F(SdlKeys, NamedKeysArriveAndRepeatsPressOnlyTheMovingKeys) {
-    input.Queue(KeyEvent(SDL_KEYDOWN, SDLK_UP));
-    input.Queue(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
-    input.Queue(KeyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    input.Queue(SdlKeyEvent(SDL_KEYDOWN, SDLK_UP));
+    input.Queue(SdlKeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    input.Queue(SdlKeyEvent(SDL_KEYDOWN, SDLK_LCTRL));
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Up));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::ControlHeld());
 
-    input.Queue(KeyEvent(SDL_KEYDOWN, SDLK_UP, 1));
-    input.Queue(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1));
+    input.Queue(SdlKeyEvent(SDL_KEYDOWN, SDLK_UP, 1));
+    input.Queue(SdlKeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1));
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Up));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
 
     // A key the runtime has no code for is taken and dropped.
-    EXPECT_TRUE(input.Queue(KeyEvent(SDL_KEYDOWN, SDLK_F5)));
+    EXPECT_TRUE(input.Queue(SdlKeyEvent(SDL_KEYDOWN, SDLK_F5)));
     Frame();
 }

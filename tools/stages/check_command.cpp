@@ -5,7 +5,8 @@
 namespace stages {
 
 int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "max-size", "nodes"}); !unknown.empty()) {
+    if (const std::string unknown = arguments.Unknown({"json", "max-size", "nodes", "budget"});
+        !unknown.empty()) {
         err << "skyline-stages check: " << unknown << "\n";
         return kExitUsage;
     }
@@ -21,7 +22,8 @@ int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         return kExitUsage;
     }
     const auto maxNodes = NodeBudget(arguments, "check", err);
-    if (!maxNodes) {
+    const auto budget = maxNodes ? ReadRunBudget(arguments, "check", err) : std::nullopt;
+    if (!budget) {
         return kExitUsage;
     }
     const std::string& path = arguments.Positional().front();
@@ -29,7 +31,7 @@ int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     if (!text) {
         return kExitUsage;
     }
-    const TableCheck check = CheckTable(*text, maxSize, *maxNodes);
+    const TableCheck check = CheckTable(*text, maxSize, *maxNodes, budget->Deadline());
 
     if (arguments.Has("json")) {
         nlohmann::ordered_json problems = nlohmann::ordered_json::array();
@@ -39,23 +41,26 @@ int RunCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
                                 {"key", problem.key},
                                 {"message", problem.message}});
         }
-        out << nlohmann::ordered_json{{"file", path},
-                                      {"stages", check.stageCount},
-                                      {"clean", check.Clean()},
-                                      {"problems", std::move(problems)}}
-                   .dump(2)
-            << "\n";
+        PrintJsonReport(out, {{"file", path},
+                              {"stages", check.stageCount},
+                              {"clean", check.Clean()},
+                              {"problems", std::move(problems)},
+                              {"stagesLeft", check.stagesLeft}});
     } else {
         for (const StageProblem& problem : check.problems) {
             out << StageTitle(problem.stage, problem.id) << (problem.key.empty() ? "" : " " + problem.key)
                 << ": " << problem.message << "\n";
         }
         out << path << ": " << check.stageCount << " stages, ";
-        if (check.Clean()) {
+        if (check.problems.empty()) {
             out << "no problems\n";
         } else {
             out << check.problems.size() << " problems in " << check.StagesWithProblems() << " stages\n";
         }
+    }
+    if (check.stagesLeft > 0) {
+        err << budget->Shortfall("check", check.stagesChecked, check.stagesChecked + check.stagesLeft)
+            << "\n";
     }
     return check.Clean() ? kExitClean : kExitProblems;
 }

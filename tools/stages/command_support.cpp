@@ -1,10 +1,12 @@
 #include "tools/stages/command_support.h"
 
-#include "tools/stages/solver.h"
+#include "puzzle/solver.h"
 
 #include <array>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace stages {
 
@@ -40,6 +42,48 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::ostream& e
         return std::nullopt;
     }
     return text;
+}
+
+void PrintJsonReport(std::ostream& out, const nlohmann::ordered_json& report) {
+    out << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+std::optional<double> ReadSeconds(const std::string& text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, seconds);
+    if (fault != std::errc{} || stop != end || !(seconds > 0) || seconds > 86'400) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+RunBudget::RunBudget(double seconds)
+    : _seconds(seconds), _deadline(std::chrono::steady_clock::now() +
+                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(seconds))) {}
+
+std::string RunBudget::Shortfall(const std::string& command, int done, int total) const {
+    std::ostringstream line;
+    line << "skyline-stages " << command << ": the budget of " << _seconds << " s ran out after " << done
+         << " of " << total << " stages; the other " << total - done
+         << " were not looked at (a larger --budget goes further)";
+    return line.str();
+}
+
+std::optional<RunBudget> ReadRunBudget(const Arguments& arguments, const std::string& command,
+                                       std::ostream& err) {
+    const auto text = arguments.Value("budget");
+    if (!text) {
+        return RunBudget(kDefaultRunSeconds);
+    }
+    const auto seconds = ReadSeconds(*text);
+    if (!seconds) {
+        err << "skyline-stages " << command << ": --budget wants seconds above 0 and at most 86400, got \""
+            << *text << "\"\n";
+        return std::nullopt;
+    }
+    return RunBudget(*seconds);
 }
 
 std::string StageTitle(int index, std::optional<int> id) {

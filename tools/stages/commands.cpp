@@ -1,7 +1,7 @@
 #include "tools/stages/commands.h"
 
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/solver.h"
 
 #include <string>
 
@@ -10,11 +10,11 @@ namespace {
 
 std::string Usage() {
     return "usage: skyline-stages COMMAND ...\n"
-           "  check FILE [--max-size N] [--nodes K] [--json]\n"
+           "  check FILE [--max-size N] [--nodes K] [--budget SECONDS] [--json]\n"
            "                                        every problem of a stage table (exit 1 if any)\n"
-           "  solve FILE [--stage I] [--nodes K] [--json]\n"
+           "  solve FILE [--stage I] [--nodes K] [--budget SECONDS] [--json]\n"
            "                                        each stage's solution, or why there is none or more\n"
-           "  grade FILE [--stage I] [--nodes K] [--json]\n"
+           "  grade FILE [--stage I] [--nodes K] [--budget SECONDS] [--json]\n"
            "                                        the hardest deduction each stage needs, and its clues\n"
            "  generate --size N --count K --difficulty D --seed S\n"
            "           [--first-id I] [--theme T] [--sky HEX] [--budget SECONDS] [--json]\n"
@@ -26,7 +26,10 @@ std::string Usage() {
            "         reported as " +
            kTooHardToDecide +
            "\n"
-           "--budget: seconds each generated stage may take (default " +
+           "--budget: seconds a whole check, solve or grade may take (default " +
+           std::to_string(kDefaultRunSeconds) +
+           "); the run then says how far\n"
+           "          it got and exits 1; for generate, seconds each stage may take (default " +
            std::to_string(kDefaultGenerateSeconds) + ")\n";
 }
 

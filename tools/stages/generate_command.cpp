@@ -1,11 +1,10 @@
 // generate: new uniquely solvable stages of one size and grade, as records of the table file.
+#include "puzzle/generator.h"
+#include "puzzle/stage_themes.h"
 #include "tools/stages/command_support.h"
-#include "tools/stages/generator.h"
 #include "tools/stages/sky_color.h"
 #include "tools/stages/stage_records.h"
-#include "tools/stages/themes.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -24,17 +23,6 @@ struct Request {
     // Seconds each stage's search may take.
     double budget = kDefaultGenerateSeconds;
 };
-
-// A number of seconds, fractions allowed, above 0 and at most a day.
-std::optional<double> Seconds(const std::string& text) {
-    double seconds = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, seconds);
-    if (fault != std::errc{} || stop != end || !(seconds > 0) || seconds > 86'400) {
-        return std::nullopt;
-    }
-    return seconds;
-}
 
 std::optional<Request> ReadRequest(const Arguments& arguments, std::ostream& err) {
     auto refuse = [&err](const std::string& why) {
@@ -82,7 +70,7 @@ std::optional<Request> ReadRequest(const Arguments& arguments, std::ostream& err
         return refuse("--sky wants hex colour digits without #, such as 8FD3F4");
     }
     if (const auto budget = arguments.Value("budget")) {
-        const auto seconds = Seconds(*budget);
+        const auto seconds = ReadSeconds(*budget);
         if (!seconds) {
             return refuse("--budget wants seconds above 0 and at most 86400, got \"" + *budget + "\"");
         }

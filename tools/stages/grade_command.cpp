@@ -1,97 +1,155 @@
 // grade FILE: the hardest deduction each stage needs and its clue count, then the makeup of the
-// table per board size.
+// table per board size. Every stage is graded first; then one printer writes the report, as text
+// or as JSON.
+#include "puzzle/grader.h"
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
-#include "game/puzzle/grader.h"
-#include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 
 #include <map>
+#include <vector>
 
 namespace stages {
+namespace {
 
-int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes"}); !unknown.empty()) {
-        err << "skyline-stages grade: " << unknown << "\n";
-        return kExitUsage;
+// One stage of the table as grading left it.
+struct GradedStage {
+    const TableEntry* entry = nullptr;
+    std::string title;
+    // None when the clue lists have problems: the stage is not graded.
+    std::optional<Puzzle> puzzle;
+    GradeReport report;
+    bool decided = true;
+    int solutions = 0;
+};
+
+GradedStage GradeEntry(const TableEntry& entry, std::int64_t maxNodes) {
+    GradedStage graded;
+    graded.entry = &entry;
+    graded.title = StageTitle(entry.index, entry.stage.Id());
+    graded.puzzle = ReadShape(entry, kMaxSize).puzzle;
+    if (!graded.puzzle) {
+        return graded;
     }
-    const auto maxNodes = NodeBudget(arguments, "grade", err);
-    const auto selection = maxNodes ? SelectStages(arguments, "grade", err) : std::nullopt;
-    if (!selection) {
-        return kExitUsage;
+    graded.report = GradeStage(*graded.puzzle);
+    // The deductions decide most stages; the rest need the solver, within its budget.
+    SolveResult solved;
+    if (!graded.report.solved && !graded.report.contradiction) {
+        solved = Solve(*graded.puzzle, 2, maxNodes);
     }
-    const bool json = arguments.Has("json");
-    bool allGraded = selection->table.refusals.empty();
+    graded.decided = solved.Decided();
+    graded.solutions = graded.report.solved ? 1 : graded.report.contradiction ? 0 : solved.Count();
+    return graded;
+}
+
+void PrintJson(std::ostream& out, const std::string& path, const std::vector<GradedStage>& stages,
+               int stagesLeft) {
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
-    // Stages per board size and grade, for the closing lines.
-    std::map<int, std::array<int, kGradeCount>> makeup;
+    for (const GradedStage& graded : stages) {
+        if (!graded.puzzle) {
+            continue;
+        }
+        const GradeReport& report = graded.report;
+        results.push_back(
+            {{"stage", graded.entry->index},
+             {"id", graded.entry->stage.Id()},
+             {"size", graded.puzzle->size},
+             {"grade", static_cast<int>(report.grade)},
+             {"gradeName", GradeName(report.grade)},
+             {"clues", report.clues},
+             {"givenCount", graded.puzzle->GivenCount()},
+             {"steps", report.steps},
+             {"solutions", graded.decided ? nlohmann::ordered_json(graded.solutions) : nullptr}});
+    }
+    PrintJsonReport(out, {{"file", path}, {"stages", std::move(results)}, {"stagesLeft", stagesLeft}});
+}
 
-    for (const Refusal& refusal : selection->table.refusals) {
-        if (!json) {
-            out << StageTitle(refusal.stage, std::nullopt) << " " << refusal.key << ": " << refusal.message
-                << "\n";
-        }
+void PrintStageLine(std::ostream& out, const GradedStage& graded) {
+    if (!graded.puzzle) {
+        out << graded.title << ": cannot be graded, its clue lists have problems (see check)\n";
+        return;
     }
-    for (const TableEntry& entry : selection->table.stages) {
-        const std::string title = StageTitle(entry.index, entry.stage.Id());
-        const StageShape shape = ReadShape(entry, kMaxSize);
-        if (!shape.puzzle) {
-            allGraded = false;
-            if (!json) {
-                out << title << ": cannot be graded, its clue lists have problems (see check)\n";
-            }
-            continue;
-        }
-        const Puzzle& puzzle = *shape.puzzle;
-        const GradeReport report = GradeStage(puzzle);
-        // The deductions decide most stages; the rest need the solver, within its budget.
-        SolveResult solved;
-        if (!report.solved && !report.contradiction) {
-            solved = Solve(puzzle, 2, *maxNodes);
-        }
-        const bool decided = solved.Decided();
-        const int solutions = report.solved ? 1 : report.contradiction ? 0 : solved.Count();
-        ++makeup[puzzle.size][static_cast<int>(report.grade) - 1];
-        if (json) {
-            results.push_back({{"stage", entry.index},
-                               {"id", entry.stage.Id()},
-                               {"size", puzzle.size},
-                               {"grade", static_cast<int>(report.grade)},
-                               {"gradeName", GradeName(report.grade)},
-                               {"clues", report.clues},
-                               {"givenCount", puzzle.GivenCount()},
-                               {"steps", report.steps},
-                               {"solutions", decided ? nlohmann::ordered_json(solutions) : nullptr}});
-            continue;
-        }
-        out << title << " " << puzzle.size << "x" << puzzle.size << ": grade "
-            << static_cast<int>(report.grade) << " " << GradeName(report.grade) << ", " << report.clues
-            << " clues";
-        if (puzzle.GivenCount() > 0) {
-            out << ", " << puzzle.GivenCount() << " givens";
-        }
-        if (!decided) {
-            out << ", " << kTooHardToDecide;
-        } else if (solutions != 1) {
-            out << (solutions == 0 ? ", no solution" : ", more than one solution");
-        }
-        out << "\n";
+    const Puzzle& puzzle = *graded.puzzle;
+    const GradeReport& report = graded.report;
+    out << graded.title << " " << puzzle.size << "x" << puzzle.size << ": grade "
+        << static_cast<int>(report.grade) << " " << GradeName(report.grade) << ", " << report.clues
+        << " clues";
+    if (puzzle.GivenCount() > 0) {
+        out << ", " << puzzle.GivenCount() << " givens";
     }
-    if (json) {
-        out << nlohmann::ordered_json{{"file", selection->path}, {"stages", std::move(results)}}.dump(2)
-            << "\n";
-        return allGraded ? kExitClean : kExitProblems;
+    if (!graded.decided) {
+        out << ", " << kTooHardToDecide;
+    } else if (graded.solutions != 1) {
+        out << (graded.solutions == 0 ? ", no solution" : ", more than one solution");
+    }
+    out << "\n";
+}
+
+// Stages per board size and grade, for the closing lines.
+void PrintMakeup(std::ostream& out, const std::vector<GradedStage>& stages) {
+    std::map<int, std::map<Grade, int>> makeup;
+    for (const GradedStage& graded : stages) {
+        if (graded.puzzle) {
+            ++makeup[graded.puzzle->size][graded.report.grade];
+        }
     }
     for (const auto& [size, grades] : makeup) {
         int total = 0;
         std::string parts;
-        for (int g = 0; g < kGradeCount; ++g) {
-            total += grades[g];
-            if (grades[g] > 0) {
-                parts += (parts.empty() ? "" : ", ") + std::string(GradeName(static_cast<Grade>(g + 1))) +
-                         " " + std::to_string(grades[g]);
-            }
+        for (const auto& [grade, count] : grades) {
+            total += count;
+            parts +=
+                (parts.empty() ? "" : ", ") + std::string(GradeName(grade)) + " " + std::to_string(count);
         }
         out << size << "x" << size << ": " << total << " stages (" << parts << ")\n";
+    }
+}
+
+void PrintText(std::ostream& out, const TableRead& table, const std::vector<GradedStage>& stages) {
+    for (const Refusal& refusal : table.refusals) {
+        out << StageTitle(refusal.stage, std::nullopt) << " " << refusal.key << ": " << refusal.message
+            << "\n";
+    }
+    for (const GradedStage& graded : stages) {
+        PrintStageLine(out, graded);
+    }
+    PrintMakeup(out, stages);
+}
+
+} // namespace
+
+int RunGrade(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes", "budget"});
+        !unknown.empty()) {
+        err << "skyline-stages grade: " << unknown << "\n";
+        return kExitUsage;
+    }
+    const auto maxNodes = NodeBudget(arguments, "grade", err);
+    const auto budget = maxNodes ? ReadRunBudget(arguments, "grade", err) : std::nullopt;
+    const auto selection = budget ? SelectStages(arguments, "grade", err) : std::nullopt;
+    if (!selection) {
+        return kExitUsage;
+    }
+    const auto& entries = selection->table.stages;
+    std::vector<GradedStage> stages;
+    bool allGraded = selection->table.refusals.empty();
+    for (const TableEntry& entry : entries) {
+        if (!stages.empty() && budget->Spent()) {
+            allGraded = false;
+            break;
+        }
+        stages.push_back(GradeEntry(entry, *maxNodes));
+        allGraded = allGraded && stages.back().puzzle.has_value();
+    }
+    const int left = static_cast<int>(entries.size() - stages.size());
+    if (arguments.Has("json")) {
+        PrintJson(out, selection->path, stages, left);
+    } else {
+        PrintText(out, selection->table, stages);
+    }
+    if (left > 0) {
+        err << budget->Shortfall("grade", static_cast<int>(stages.size()), static_cast<int>(entries.size()))
+            << "\n";
     }
     return allGraded ? kExitClean : kExitProblems;
 }

@@ -4,7 +4,7 @@
 // shows with a "*" before it, with or without a grid.
 #pragma once
 
-#include "game/puzzle/puzzle.h"
+#include "tools/stages/puzzle_names.h"
 
 #include <optional>
 #include <string>

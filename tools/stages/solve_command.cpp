@@ -1,7 +1,7 @@
 // solve FILE: each stage's solution as a board, or why it has none or more than one.
+#include "puzzle/solver.h"
 #include "tools/stages/command_support.h"
 #include "tools/stages/grid_text.h"
-#include "tools/stages/solver.h"
 #include "tools/stages/stage_records.h"
 
 namespace stages {
@@ -24,12 +24,14 @@ std::string CountText(const SolveResult& solved) {
 } // namespace
 
 int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes"}); !unknown.empty()) {
+    if (const std::string unknown = arguments.Unknown({"json", "stage", "nodes", "budget"});
+        !unknown.empty()) {
         err << "skyline-stages solve: " << unknown << "\n";
         return kExitUsage;
     }
     const auto maxNodes = NodeBudget(arguments, "solve", err);
-    const auto selection = maxNodes ? SelectStages(arguments, "solve", err) : std::nullopt;
+    const auto budget = maxNodes ? ReadRunBudget(arguments, "solve", err) : std::nullopt;
+    const auto selection = budget ? SelectStages(arguments, "solve", err) : std::nullopt;
     if (!selection) {
         return kExitUsage;
     }
@@ -46,7 +48,14 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
                 << "\n";
         }
     }
-    for (const TableEntry& entry : selection->table.stages) {
+    const auto& stages = selection->table.stages;
+    int reached = 0;
+    for (const TableEntry& entry : stages) {
+        if (reached > 0 && budget->Spent()) {
+            allUnique = false;
+            break;
+        }
+        ++reached;
         const std::string title = StageTitle(entry.index, entry.stage.Id());
         const StageShape shape = ReadShape(entry, kMaxSize);
         nlohmann::ordered_json result = {
@@ -97,8 +106,12 @@ int RunSolve(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         }
     }
     if (json) {
-        out << nlohmann::ordered_json{{"file", selection->path}, {"stages", std::move(results)}}.dump(2)
-            << "\n";
+        PrintJsonReport(out, {{"file", selection->path},
+                              {"stages", std::move(results)},
+                              {"stagesLeft", static_cast<int>(stages.size()) - reached}});
+    }
+    if (reached < static_cast<int>(stages.size())) {
+        err << budget->Shortfall("solve", reached, static_cast<int>(stages.size())) << "\n";
     }
     return allUnique ? kExitClean : kExitProblems;
 }

@@ -1,8 +1,9 @@
 #include "tools/stages/stage_records.h"
 
-#include "game/board/board_lines.h"
-#include "game/data/board_size.h"
-#include "game/data/cfg/json_fields.h"
+#include "json_io/outside_json.h"
+#include "puzzle/board_lines.h"
+#include "puzzle/board_size.h"
+#include "puzzle/cfg/json_fields.h"
 
 #include <algorithm>
 
@@ -32,8 +33,8 @@ bool ReadGivens(const nlohmann::json& rows, int n, Puzzle& puzzle, std::vector<S
             const nlohmann::json& height = heights[column];
             const std::string key = cfg::ElementKey(rowKey, static_cast<std::size_t>(column));
             if (!height.is_number_integer() || height.get<long long>() < 0 || height.get<long long>() > n) {
-                problems.push_back(
-                    {key, "given " + height.dump() + " is not a height 0.." + std::to_string(n)});
+                problems.push_back({key, "given " + json_io::JsonExcerpt(height) + " is not a height 0.." +
+                                             std::to_string(n)});
                 good = false;
                 continue;
             }
@@ -56,7 +57,7 @@ StageShape ReadShape(const TableEntry& entry, int maxSize) {
         problem("drectionTips", "no clue lists: the play scene refuses such a stage");
         return shape;
     }
-    const int n = skyline::BoardSize(stage);
+    const int n = puzzle::BoardSize(stage);
     if (n < 1 || n > maxSize) {
         problem(TipKey(0) + ".amount", "board size " + std::to_string(n) +
                                            " (the first list's length) is outside 1.." +
@@ -71,7 +72,7 @@ StageShape ReadShape(const TableEntry& entry, int maxSize) {
         const cfg::DrectionTip& tip = tips[t];
         const auto& amount = tip.Amount();
         const int entries = static_cast<int>(amount.size());
-        if (!skyline::rules::IsBoardSide(tip.Direction())) {
+        if (!puzzle::IsBoardSide(tip.Direction())) {
             problem(TipKey(t) + ".direction",
                     "side " + cfg::ToString(tip.Direction()) + " is outside 0..3 (East, South, West, North)");
             reasonable = false;

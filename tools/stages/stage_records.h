@@ -2,8 +2,8 @@
 // before it can be reasoned about, and records written in the table's own keys.
 #pragma once
 
-#include "game/data/cfg/stage.h"
-#include "game/puzzle/puzzle.h"
+#include "puzzle/cfg/stage.h"
+#include "tools/stages/puzzle_names.h"
 #include "tools/stages/table_reading.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,9 @@
 #include "tools/stages/table_check.h"
 
+#include "json_io/outside_json.h"
+#include "puzzle/solver.h"
+#include "puzzle/stage_themes.h"
 #include "tools/stages/sky_color.h"
-#include "tools/stages/solver.h"
-#include "tools/stages/themes.h"
 
 #include <algorithm>
 #include <map>
@@ -24,11 +25,12 @@ void CheckStage(const TableEntry& entry, int maxSize, std::int64_t maxNodes, std
     }
     if (!IsSkyColor(stage.SkyColor())) {
         problem("SkyColor",
-                "\"" + stage.SkyColor() +
+                "\"" + json_io::TextExcerpt(stage.SkyColor()) +
                     "\" is not an HTML colour's hex digits (RGB, RGBA, RRGGBB or RRGGBBAA, no #)");
     }
     if (FindTheme(stage.Theme()) == nullptr) {
-        problem("Theme", "\"" + stage.Theme() + "\" is not a theme token (" + ThemeList() + ")");
+        problem("Theme",
+                "\"" + json_io::TextExcerpt(stage.Theme()) + "\" is not a theme token (" + ThemeList() + ")");
     }
     if (!entry.givens.is_null()) {
         problem(kGivensKey, "the game has no given heights: it would start this board empty");
@@ -68,7 +70,8 @@ int TableCheck::StagesWithProblems() const {
     return static_cast<int>(stages.size());
 }
 
-TableCheck CheckTable(std::string_view text, int maxSize, std::int64_t maxNodes) {
+TableCheck CheckTable(std::string_view text, int maxSize, std::int64_t maxNodes,
+                      std::chrono::steady_clock::time_point deadline) {
     TableCheck check;
     const TableRead read = ReadTable(text);
     check.stageCount = read.elementCount;
@@ -77,7 +80,12 @@ TableCheck CheckTable(std::string_view text, int maxSize, std::int64_t maxNodes)
     }
     std::map<int, int> firstOfId;
     for (const TableEntry& entry : read.stages) {
+        if (check.stagesChecked > 0 && std::chrono::steady_clock::now() >= deadline) {
+            check.stagesLeft = static_cast<int>(read.stages.size()) - check.stagesChecked;
+            break;
+        }
         CheckStage(entry, maxSize, maxNodes, firstOfId, check.problems);
+        ++check.stagesChecked;
     }
     std::stable_sort(check.problems.begin(), check.problems.end(),
                      [](const StageProblem& a, const StageProblem& b) { return a.stage < b.stage; });

@@ -3,10 +3,11 @@
 // repeated ids, given heights the game cannot show, and stages without exactly one solution.
 #pragma once
 
-#include "tools/stages/solver.h"
+#include "puzzle/solver.h"
 #include "tools/stages/stage_records.h"
 #include "tools/stages/table_reading.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,14 +27,19 @@ struct StageProblem {
 struct TableCheck {
     int stageCount = 0;
     std::vector<StageProblem> problems;
+    // Records read and checked, and those the deadline left unchecked.
+    int stagesChecked = 0;
+    int stagesLeft = 0;
 
-    [[nodiscard]] bool Clean() const { return problems.empty(); }
+    [[nodiscard]] bool Clean() const { return problems.empty() && stagesLeft == 0; }
     [[nodiscard]] int StagesWithProblems() const;
 };
 
 // maxSize: the largest board size that is not a problem (kGameMaxSize for the game's table);
-// maxNodes: the solver's budget for each stage.
-[[nodiscard]] TableCheck CheckTable(std::string_view text, int maxSize = kGameMaxSize,
-                                    std::int64_t maxNodes = kDefaultNodeBudget);
+// maxNodes: the solver's budget for each stage; deadline: after it no further stage is checked
+// (the first always is).
+[[nodiscard]] TableCheck
+CheckTable(std::string_view text, int maxSize = kGameMaxSize, std::int64_t maxNodes = kDefaultNodeBudget,
+           std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
 } // namespace stages

@@ -1,7 +1,7 @@
 #include "tools/stages/table_reading.h"
 
-#include "game/data/cfg/serialization_exception.h"
-#include "game/data/cfg/table_parser.h"
+#include "puzzle/cfg/serialization_exception.h"
+#include "puzzle/cfg/table_parser.h"
 
 namespace stages {
 namespace {

@@ -2,7 +2,7 @@
 // stage is read again on its own, so one bad record does not hide the state of the others.
 #pragma once
 
-#include "game/data/cfg/stage.h"
+#include "puzzle/cfg/stage.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

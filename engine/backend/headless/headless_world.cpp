@@ -1,9 +1,28 @@
 #include "engine/backend/headless/headless_world.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 
+#include <csignal>
+#include <string>
+
 namespace engine {
+namespace {
+
+volatile std::sig_atomic_t g_terminationSignal = 0;
+
+extern "C" void OnTerminationSignal(int signal) {
+    g_terminationSignal = signal;
+    std::signal(signal, SIG_DFL); // the next one kills, should the quit itself hang
+}
+
+} // namespace
+
+void HeadlessWorld::QuitOnTerminationSignals() {
+    std::signal(SIGTERM, OnTerminationSignal);
+    std::signal(SIGINT, OnTerminationSignal);
+}
 
 HeadlessWorld::HeadlessWorld(int screenWidth, int screenHeight) {
     InputState::Reset();
@@ -17,6 +36,10 @@ void HeadlessWorld::Step(float deltaTime) {
     InputState::BeginFrame();
     _pointer.Apply();
     _runtime.Step(deltaTime);
+    if (g_terminationSignal != 0 && !_runtime.QuitRequested()) {
+        Log("HEADLESS: signal " + std::to_string(g_terminationSignal) + " received; the run ends as a quit");
+        _runtime.RequestQuit();
+    }
 }
 
 void HeadlessWorld::StepFrames(int frames, float deltaTime) {

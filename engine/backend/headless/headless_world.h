@@ -37,6 +37,11 @@ public:
     // The queue the calls above fill, for code that drives any backend the same way.
     [[nodiscard]] PointerQueue& Pointer() { return _pointer; }
 
+    // From now on SIGTERM and SIGINT end the process's run as a quit does, at the end of the frame
+    // with the quit handlers that save progress, instead of killing it on the spot; a second one
+    // kills. For a whole headless run of the game (a window's SDL does the same for it).
+    static void QuitOnTerminationSignals();
+
 private:
     PointerQueue _pointer;
     Runtime _runtime;

@@ -13,10 +13,16 @@
 
 namespace engine::web {
 
-// The canvas's drawing buffer for its CSS size: sharp on a phone's dense screen (device pixel
-// ratio 2 or 3), at least one pixel.
+// The most device pixels a CSS pixel is drawn with. A phone at ratio 3 would cost 2.25 times the
+// pixels of ratio 2 for detail too fine to see at arm's length; its page is drawn at 2 and scaled up.
+inline constexpr double kMaxDrawnPixelRatio = 2.0;
+
+// The canvas's drawing buffer for its CSS size: sharp on a phone's dense screen (at the device
+// pixel ratio, up to kMaxDrawnPixelRatio), at least one pixel.
 [[nodiscard]] inline glm::ivec2 DrawingBufferSize(glm::dvec2 cssSize, double devicePixelRatio) {
-    const double ratio = devicePixelRatio > 0.0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
+    const double ratio = devicePixelRatio > 0.0 && std::isfinite(devicePixelRatio)
+                             ? std::min(devicePixelRatio, kMaxDrawnPixelRatio)
+                             : 1.0;
     return glm::max(glm::ivec2(static_cast<int>(std::lround(cssSize.x * ratio)),
                                static_cast<int>(std::lround(cssSize.y * ratio))),
                     glm::ivec2(1));

@@ -2,10 +2,13 @@
 
 #include "engine/backend/web/openal_mixer.h"
 #include "engine/backend/web/page_geometry.h"
+#include "engine/backend/web/page_keys.h"
 #include "engine/input/input.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+
+#include <algorithm>
 
 namespace engine::web {
 namespace {
@@ -78,6 +81,28 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
     return EM_TRUE;
 }
 
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
+    auto* input = static_cast<PageInput*>(user);
+    const std::optional<KeyCode> key = KeyFromDom(event->key, event->code);
+    if (!key) {
+        return EM_FALSE;
+    }
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    if (down) {
+        OpenAlMixer::Resume();
+    }
+    if (!down || !event->repeat || RepeatPresses(*key)) {
+        input->QueueKey(*key, down);
+    }
+    // The game's keys must not scroll the page or move the focus; the browser keeps its shortcuts.
+    return event->ctrlKey || event->metaKey || event->altKey ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
+    static_cast<PageInput*>(user)->LetGoOfKeys();
+    return EM_FALSE;
+}
+
 } // namespace
 
 PageInput::PageInput(std::string canvas) : _canvas(std::move(canvas)) {
@@ -89,6 +114,9 @@ PageInput::PageInput(std::string canvas) : _canvas(std::move(canvas)) {
     emscripten_set_touchmove_callback(target, this, EM_FALSE, OnTouch);
     emscripten_set_touchend_callback(target, this, EM_FALSE, OnTouch);
     emscripten_set_touchcancel_callback(target, this, EM_FALSE, OnTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
 }
 
 PageInput::~PageInput() {
@@ -100,10 +128,32 @@ PageInput::~PageInput() {
     emscripten_set_touchmove_callback(target, nullptr, EM_FALSE, nullptr);
     emscripten_set_touchend_callback(target, nullptr, EM_FALSE, nullptr);
     emscripten_set_touchcancel_callback(target, nullptr, EM_FALSE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
 }
 
 void PageInput::Queue(PointerEvent::Kind kind, int button, long finger, glm::dvec2 clientPoint) {
     _queued.push_back({kind, button, finger, OnCanvas(_canvas, clientPoint.x, clientPoint.y)});
+}
+
+void PageInput::QueueKey(KeyCode key, bool down) {
+    const auto held = std::find(_heldKeys.begin(), _heldKeys.end(), key);
+    if (down && held == _heldKeys.end()) {
+        _heldKeys.push_back(key);
+    } else if (!down) {
+        if (held == _heldKeys.end()) {
+            return; // pressed before the page had the focus: never seen going down
+        }
+        _heldKeys.erase(held);
+    }
+    _queuedKeys.push_back({key, down});
+}
+
+void PageInput::LetGoOfKeys() {
+    while (!_heldKeys.empty()) {
+        QueueKey(_heldKeys.back(), false);
+    }
 }
 
 void PageInput::ApplyFrame(glm::ivec2 screen) {
@@ -118,6 +168,8 @@ void PageInput::ApplyFrame(glm::ivec2 screen) {
     }
     const std::size_t applied = ApplyPointerFrame(_events);
     _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(applied));
+    const std::size_t keys = ApplyKeyFrame(_queuedKeys);
+    _queuedKeys.erase(_queuedKeys.begin(), _queuedKeys.begin() + static_cast<std::ptrdiff_t>(keys));
 }
 
 } // namespace engine::web

@@ -1,9 +1,15 @@
 // The web backend: the same runtime and frame order as the other backends, in a browser page. The
 // browser's animation frames drive it; it draws with WebGL 2 through the window backend's
-// renderer, takes the page's mouse and touch, plays sound through OpenAL (Web Audio), fits the
-// canvas to its CSS size at the page's device pixel ratio and reads the screen's safe area from
-// the page's CSS safe-area insets. Progress lives in a folder the page keeps in IndexedDB: copied
-// there after every save of the preference store and when the page is hidden.
+// renderer, takes the page's mouse, touch and keys, plays sound through OpenAL (Web Audio),
+// vibrates through navigator.vibrate where the browser has it, fits the canvas to its CSS size at
+// the page's device pixel ratio (at most 2: see page_geometry.h) and reads the screen's safe area
+// from the page's CSS safe-area insets.
+//
+// Progress lives in a folder the page keeps in IndexedDB (persistent_folder.js). Every tab of the
+// page has that folder in memory, so one tab at a time may write it back: the first holds a Web
+// Lock on it for its life, and a tab opened beside it plays read-only, as a second native game on
+// a held data home does. The writer copies the game's own files (kUserDataFiles) there after every
+// save of the preference store and when the page is hidden, and never deletes a stored file.
 //
 // A frame (Step):
 //   1. the canvas's size and safe area into Screen, pointer events into the runtime's input, then
@@ -40,9 +46,10 @@ class WebWorld {
 public:
     static constexpr float kFixedDelta = 1.0f / 60.0f;
 
-    // Makes the WebGL 2 context, the renderer, sound and the runtime; nullptr with log lines when
-    // the page has no WebGL 2.
-    [[nodiscard]] static std::unique_ptr<WebWorld> Open(const WebSettings& settings);
+    // Makes the WebGL 2 context, the renderer, sound and the runtime. nullptr, with a log line and
+    // `problem` in a player's words, when the page has no WebGL 2, loses it at once or cannot
+    // start the renderer on it.
+    [[nodiscard]] static std::unique_ptr<WebWorld> Open(const WebSettings& settings, std::string& problem);
     ~WebWorld();
     WebWorld(const WebWorld&) = delete;
     WebWorld& operator=(const WebWorld&) = delete;
@@ -65,22 +72,27 @@ public:
     // The last frame drawn, as a PNG in the page's file system.
     bool SaveScreenshot(const std::filesystem::path& path) const;
 
-    [[nodiscard]] window::Renderer& GetRenderer() { return _renderer; }
+    [[nodiscard]] window::Renderer& GetRenderer() { return *_renderer; }
     [[nodiscard]] const window::FrameDrawList& LastFrame() const { return _frame; }
 
 private:
     WebWorld() = default;
-    bool Start(const WebSettings& settings);
+    bool Start(const WebSettings& settings, std::string& problem);
     void FitCanvas();
     void RenderFrame();
     static int OnAnimationFrame(double now, void* user);
+    // One frame of the animation loop that really took `seconds`: game time is cut at the longest
+    // frame, the clock counts all of it.
+    void StepRealFrame(double seconds);
+    void RunFrame(float deltaTime, double clockSeconds, bool draw);
 
     std::string _canvas;
     int _context = 0; // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
     glm::ivec2 _screen{0};
     glm::dvec2 _cssSize{-1.0};
     double _pixelRatio = 0.0;
-    window::Renderer _renderer;
+    // Made once the GL context is current, so that a page without one never runs GL teardown.
+    std::unique_ptr<window::Renderer> _renderer;
     OpenAlMixer _mixer;
     std::optional<ScopedMixer> _installedMixer;
     std::unique_ptr<PageInput> _input;
@@ -93,8 +105,8 @@ private:
     std::unique_ptr<Runtime> _runtime;
 };
 
-// Copies the persistent folder into IndexedDB, now and in the background; a copy asked for while
-// one runs follows it.
+// Copies the game's own files of the persistent folder into IndexedDB, now and in the background;
+// a copy asked for while one runs follows it.
 void SyncPersistentFolder();
 
 } // namespace engine::web

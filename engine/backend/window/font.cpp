@@ -1,5 +1,7 @@
 #include "engine/backend/window/font.h"
 
+#include "engine/backend/window/glyph_ranges.h"
+#include "engine/backend/window/mipmaps.h"
 #include "engine/core/log.h"
 
 #include <stb_truetype.h>
@@ -12,15 +14,7 @@
 namespace engine::window {
 namespace {
 
-// What the atlas holds: Latin-1 and the punctuation, arrows and check marks UI text tends to use.
-struct CodeRange {
-    uint32_t first;
-    int count;
-};
-constexpr CodeRange kRanges[] = {{0x20, 95},  {0xA0, 96},  {0x2010, 24}, {0x2030, 16},
-                                 {0x20AC, 1}, {0x2190, 4}, {0x2713, 5},  {0x25A0, 2},
-                                 {0x25CF, 1}, {0x2605, 2}, {0xFFFD, 1}};
-constexpr uint32_t kReplacement = 0xFFFD;
+constexpr int kPadding = 1; // texels between glyphs in the atlas
 
 } // namespace
 
@@ -31,7 +25,7 @@ struct Font::Info {
 struct Font::Face {
     GLuint texture = 0;
     glm::ivec2 atlasSize{0};
-    std::vector<std::vector<stbtt_packedchar>> chars; // one list per entry of kRanges
+    std::vector<std::vector<stbtt_packedchar>> chars; // one list per entry of kGlyphRanges
     float ascent = 0.0f;
     float lineHeight = 0.0f;
     float scale = 0.0f;
@@ -41,13 +35,14 @@ struct Font::Face {
     // The packed range holding the codepoint, and its index there; a character the atlas lacks
     // gets the replacement glyph, which the atlas always holds.
     const stbtt_packedchar* Find(uint32_t codepoint, int& index) const {
-        for (size_t r = 0; r < std::size(kRanges); ++r) {
-            if (codepoint >= kRanges[r].first && codepoint < kRanges[r].first + uint32_t(kRanges[r].count)) {
-                index = static_cast<int>(codepoint - kRanges[r].first);
+        for (size_t r = 0; r < std::size(kGlyphRanges); ++r) {
+            if (codepoint >= kGlyphRanges[r].first &&
+                codepoint < kGlyphRanges[r].first + uint32_t(kGlyphRanges[r].count)) {
+                index = static_cast<int>(codepoint - kGlyphRanges[r].first);
                 return chars[r].data();
             }
         }
-        return codepoint != kReplacement ? Find(kReplacement, index) : nullptr;
+        return codepoint != kReplacementCharacter ? Find(kReplacementCharacter, index) : nullptr;
     }
 };
 
@@ -61,7 +56,7 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
                      : (byte >> 3) == 0x1E ? 4
                                            : 0;
         if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-            codepoints.push_back(kReplacement);
+            codepoints.push_back(kReplacementCharacter);
             ++i;
             continue;
         }
@@ -72,7 +67,7 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
             valid = valid && (next & 0xC0) == 0x80;
             codepoint = (codepoint << 6) | (next & 0x3F);
         }
-        codepoints.push_back(valid ? codepoint : kReplacement);
+        codepoints.push_back(valid ? codepoint : kReplacementCharacter);
         i += valid ? static_cast<size_t>(length) : 1;
     }
     return codepoints;
@@ -97,6 +92,19 @@ bool Font::Load(const std::string& path) {
     return true;
 }
 
+int Font::GlyphArea(float scale) const {
+    int area = 0;
+    for (const CodeRange& range : kGlyphRanges) {
+        for (int i = 0; i < range.count; ++i) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointBitmapBox(&_info->font, static_cast<int>(range.first) + i, scale, scale, &x0,
+                                        &y0, &x1, &y1);
+            area += (x1 - x0 + kPadding) * (y1 - y0 + kPadding);
+        }
+    }
+    return area;
+}
+
 Font::Face* Font::FaceFor(int pixelSize) {
     auto found = _faces.find(pixelSize);
     if (found != _faces.end()) {
@@ -111,19 +119,24 @@ Font::Face* Font::FaceFor(int pixelSize) {
     face->ascent = static_cast<float>(ascent) * face->scale;
     face->lineHeight = static_cast<float>(ascent - descent + lineGap) * face->scale;
 
-    // Grow the atlas until every glyph fits.
+    // Grow the atlas until every glyph fits. Each try rasterises every glyph, so sizes too small to
+    // hold the glyphs' area are not tried (the first screen's largest text tried five).
+    const int area = GlyphArea(face->scale);
     std::vector<unsigned char> pixels;
     glm::ivec2 size{256, 256};
+    while (size.x < 4096 && size.x * size.y < area) {
+        (size.x <= size.y ? size.x : size.y) *= 2;
+    }
     for (bool packed = false; !packed;) {
         pixels.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
         stbtt_pack_context pack;
-        stbtt_PackBegin(&pack, pixels.data(), size.x, size.y, 0, 1, nullptr);
-        face->chars.assign(std::size(kRanges), {});
+        stbtt_PackBegin(&pack, pixels.data(), size.x, size.y, 0, kPadding, nullptr);
+        face->chars.assign(std::size(kGlyphRanges), {});
         std::vector<stbtt_pack_range> ranges;
-        for (size_t r = 0; r < std::size(kRanges); ++r) {
-            face->chars[r].resize(static_cast<size_t>(kRanges[r].count));
+        for (size_t r = 0; r < std::size(kGlyphRanges); ++r) {
+            face->chars[r].resize(static_cast<size_t>(kGlyphRanges[r].count));
             ranges.push_back({STBTT_POINT_SIZE(static_cast<float>(pixelSize)),
-                              static_cast<int>(kRanges[r].first), nullptr, kRanges[r].count,
+                              static_cast<int>(kGlyphRanges[r].first), nullptr, kGlyphRanges[r].count,
                               face->chars[r].data(), 0, 0});
         }
         packed =
@@ -146,10 +159,7 @@ Font::Face* Font::FaceFor(int pixelSize) {
     for (size_t i = 0; i < pixels.size(); ++i) {
         rgba[i * 4 + 3] = pixels[i];
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    UploadWithMipmaps(rgba.data(), size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     Face* raw = face.get();

@@ -53,6 +53,8 @@ public:
 private:
     struct Face;
     Face* FaceFor(int pixelSize);
+    // The texels the atlas's glyphs take at least at that scale, with their padding.
+    [[nodiscard]] int GlyphArea(float scale) const;
 
     std::vector<unsigned char> _data;
     struct Info;

@@ -30,6 +30,7 @@ void FrameTarget::Release() {
     glDeleteRenderbuffers(4, renderbuffers);
     _msFramebuffer = _msColour = _msDepth = _framebuffer = _colour = _depth = 0;
     _size = glm::ivec2(0);
+    _drawnSinceResolve = false;
 }
 
 bool FrameTarget::Resize(glm::ivec2 size) {
@@ -87,12 +88,14 @@ bool FrameTarget::Resize(glm::ivec2 size) {
 
 void FrameTarget::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _msFramebuffer != 0 ? _msFramebuffer : _framebuffer);
+    _drawnSinceResolve = true;
 }
 
 void FrameTarget::Resolve() const {
-    if (_msFramebuffer == 0) {
+    if (_msFramebuffer == 0 || !_drawnSinceResolve) {
         return;
     }
+    _drawnSinceResolve = false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -100,6 +103,7 @@ void FrameTarget::Resolve() const {
 }
 
 void FrameTarget::Present(glm::ivec2 windowSize) const {
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     GLenum filter = windowSize == _size ? GL_NEAREST : GL_LINEAR;
@@ -116,6 +120,7 @@ std::vector<uint8_t> FrameTarget::ReadPixels() const {
                  std::to_string(_size.y) + " pixels");
         return {};
     }
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

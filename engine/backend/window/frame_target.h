@@ -28,8 +28,6 @@ public:
     [[nodiscard]] int Samples() const { return _samples; }
 
     void BindForDrawing() const;
-    // Multisampled pixels into the single-sampled buffer.
-    void Resolve() const;
     // The resolved frame into the bound window framebuffer, scaled to its size.
     void Present(glm::ivec2 windowSize) const;
     // RGBA rows from the bottom, as GL stores them; empty, with one error line, when there is not
@@ -38,6 +36,9 @@ public:
 
 private:
     void Release();
+    // Multisampled pixels into the single-sampled buffer, once per frame and only for those who
+    // look at it (the window, a screenshot): a frame nobody reads is never resolved.
+    void Resolve() const;
 
     glm::ivec2 _size{0};
     int _samples = 0;
@@ -48,6 +49,7 @@ private:
     GLuint _framebuffer = 0;
     GLuint _colour = 0;
     GLuint _depth = 0;
+    mutable bool _drawnSinceResolve = false;
 };
 
 } // namespace engine::window

@@ -90,6 +90,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options) {
                  " x " + std::to_string(most.y) + "); ask for a smaller --window");
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    window->_shown = driver == nullptr || std::string_view(driver) != "offscreen";
     window->_glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     window->_glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return window;

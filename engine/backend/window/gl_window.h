@@ -13,7 +13,7 @@ namespace engine::window {
 
 struct WindowOptions {
     std::string title; // the app names its window
-    int width = 540; // a phone's 1080 x 2340 at half size
+    int width = 540;   // a phone's 1080 x 2340 at half size
     int height = 1170;
     bool fullscreen = false;
     bool resizable = true;
@@ -38,6 +38,9 @@ public:
     // Drawable pixels per window unit (2 on a high-DPI display), per axis.
     [[nodiscard]] glm::vec2 PixelScale() const;
 
+    // False under SDL's offscreen driver, whose window is never shown: its frames are only read back.
+    [[nodiscard]] bool Shown() const { return _shown; }
+
     [[nodiscard]] const std::string& GlVersion() const { return _glVersion; }
     [[nodiscard]] const std::string& GlRenderer() const { return _glRenderer; }
 
@@ -50,6 +53,7 @@ private:
     void* _context = nullptr;
     std::string _glVersion;
     std::string _glRenderer;
+    bool _shown = true;
 };
 
 } // namespace engine::window

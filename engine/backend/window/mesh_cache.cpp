@@ -54,6 +54,16 @@ void FaceTrianglesOutward(MeshData& data) {
     }
 }
 
+bool AllFacesFlat(const MeshData& data) {
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        const glm::vec3& n = data.normals[data.indices[i]];
+        if (data.normals[data.indices[i + 1]] != n || data.normals[data.indices[i + 2]] != n) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 MeshCache::~MeshCache() {
@@ -112,6 +122,7 @@ bool MeshCache::Upload(GpuMesh& mesh, MeshData data) {
     if (data.indices.size() < 3) {
         return false;
     }
+    mesh.flatFaces = AllFacesFlat(data);
     std::vector<Vertex> vertices(data.positions.size());
     mesh.boundsMin = mesh.boundsMax = data.positions[0];
     for (size_t i = 0; i < vertices.size(); ++i) {

@@ -16,6 +16,7 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
+    bool flatFaces = false; // every triangle's corners share one normal: it can be lit per vertex
     uint32_t revision = 0;
     uint64_t lastUsedFrame = 0;
 };

@@ -42,7 +42,7 @@ bool Write(const std::string& path, int width, int height, const std::vector<uin
         return false;
     }
     std::string error;
-    const bool written = WriteFileAtomically(path, png, error);
+    const bool written = WriteFileAtomically(path, png, error, ReplacePolicy::RegularFileOnly);
     if (!written) {
         LogError("SCREENSHOT: [" + path + "] could not be written: " + error);
         return false;

@@ -40,31 +40,48 @@ void AddRect(QuadBatch& quads, GLuint texture, const glm::mat4& toWorld, glm::ve
 
 bool Renderer::Create(glm::ivec2 frameSize, const std::string& fontPath) {
     bool ok = _target.Resize(frameSize);
-    for (int variant = 0; variant < shaders::SurfaceShader::kVariants; ++variant) {
-        shaders::SurfaceShader shader{(variant & 1) != 0, (variant & 2) != 0, (variant & 4) != 0};
-        if (shader.Index() != variant) {
-            continue;
-        }
-        GlProgram& program = _surfaces[variant];
-        if (!program.Build("surface " + std::to_string(variant), shaders::SurfaceVertexSource(shader).c_str(),
-                           shaders::SurfaceFragmentSource(shader).c_str())) {
-            ok = false;
-            continue;
-        }
-        // What never changes: the texture units.
-        program.Use();
-        program.Set("u_texture", 0);
-        if (shader.shadowed) {
-            program.Set("u_shadowMap", kShadowUnit);
-        }
-    }
-    glUseProgram(0);
-    ok = _depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) && ok;
     ok = _quads.Create() && ok;
-    _shadowMap.Create();
     _instances.Create();
     _font.Load(fontPath);
     return ok;
+}
+
+// Mesh programs are compiled when a frame first draws with them, once: a software renderer spends
+// tens of milliseconds on each, and the first screen (the boot scene's UI) needs none of them.
+GlProgram* Renderer::SurfaceProgram(const shaders::SurfaceShader& shader) {
+    const int variant = shader.Index();
+    GlProgram& program = _surfaces[variant];
+    if (!_surfaceBuilt[variant]) {
+        _surfaceBuilt[variant] = true;
+        if (program.Build("surface " + std::to_string(variant), shaders::SurfaceVertexSource(shader).c_str(),
+                          shaders::SurfaceFragmentSource(shader).c_str())) {
+            // What never changes: the texture units.
+            program.Use();
+            program.Set("u_texture", 0);
+            if (shader.shadowed) {
+                program.Set("u_shadowMap", kShadowUnit);
+            }
+        }
+    }
+    return program.Valid() ? &program : nullptr;
+}
+
+// Made for the first frame with a sun that casts shadows: the first screen has none, and the map is
+// a large buffer.
+bool Renderer::ShadowMapMade() {
+    if (!_shadowMapTried) {
+        _shadowMapTried = true;
+        _shadowMap.Create();
+    }
+    return _shadowMap.Valid();
+}
+
+GlProgram* Renderer::DepthProgram() {
+    if (!_depthBuilt) {
+        _depthBuilt = true;
+        _depth.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
+    }
+    return _depth.Valid() ? &_depth : nullptr;
 }
 
 void Renderer::BeginFrame(glm::ivec2 size) {
@@ -85,9 +102,6 @@ void Renderer::Draw(const FrameDrawList& frame) {
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    if (!_surfaces[0].Valid()) {
-        return;
-    }
     Prepare(frame);
     DrawShadows(frame.lighting);
     for (const CameraPass& camera : frame.cameras) {
@@ -106,7 +120,6 @@ void Renderer::Draw(const FrameDrawList& frame) {
 }
 
 void Renderer::EndFrame() {
-    _target.Resolve();
     _meshes.Evict(_frame, kEvictAfterFrames);
     _textures.Evict(_frame, kEvictAfterFrames);
 }
@@ -170,14 +183,15 @@ bool Renderer::ShadowCastersUnchanged(const glm::vec3& direction) {
 
 void Renderer::DrawShadows(const Lighting& lighting) {
     _shadowsDrawn = false;
-    if (!lighting.hasSun || !_shadowMap.Valid() || !_depth.Valid() || lighting.sun.shadowStrength <= 0.0f) {
+    if (!lighting.hasSun || lighting.sun.shadowStrength <= 0.0f || !ShadowMapMade()) {
         return;
     }
     _instances.Collect(
         _prepared,
         [](const PreparedBatch& b) { return b.batch->surface.castsShadows && !b.batch->surface.Blended(); },
         nullptr);
-    if (_instances.Models().empty()) {
+    GlProgram* depth = _instances.Models().empty() ? nullptr : DepthProgram();
+    if (depth == nullptr) {
         return;
     }
     _shadowsDrawn = true;
@@ -201,8 +215,8 @@ void Renderer::DrawShadows(const Lighting& lighting) {
     // Pushing depths back a little keeps lit faces from shadowing themselves.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    _depth.Use();
-    _depth.Set("u_lightViewProjection", _lightViewProjection);
+    depth->Use();
+    depth->Set("u_lightViewProjection", _lightViewProjection);
     for (size_t b = 0; b < _prepared.size(); ++b) {
         const InstanceRange& range = _instances.Range(b);
         if (range.count > 0) {
@@ -218,9 +232,15 @@ void Renderer::DrawShadows(const Lighting& lighting) {
 // ---------------------------------------------------------------------------------------------
 // Cameras
 
-GlProgram& Renderer::UseSurface(const Surface& surface, GLuint texture) {
-    shaders::SurfaceShader shader{surface.texture.key.id != 0, !surface.unlit, _camera.shadowed};
-    GlProgram& program = _surfaces[shader.Index()];
+bool Renderer::UseSurface(const PreparedBatch& batch) {
+    const Surface& surface = batch.batch->surface;
+    shaders::SurfaceShader shader{surface.texture.key.id != 0, !surface.unlit, _camera.shadowed,
+                                  batch.mesh->flatFaces};
+    GlProgram* found = SurfaceProgram(shader);
+    if (found == nullptr) {
+        return false;
+    }
+    GlProgram& program = *found;
     program.Use();
     // Each program takes the camera's uniforms once per camera, when it is first used.
     if (_cameraOfProgram[shader.Index()] != _cameraSerial) {
@@ -241,8 +261,8 @@ GlProgram& Renderer::UseSurface(const Surface& surface, GLuint texture) {
     program.Set("u_colour", surface.colour);
     program.Set("u_emission", surface.emission);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    return program;
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    return true;
 }
 
 void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) {
@@ -301,8 +321,7 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     glDisable(GL_BLEND);
     for (size_t b = 0; b < _prepared.size(); ++b) {
         const PreparedBatch& batch = _prepared[b];
-        if (!batch.batch->surface.Blended() && _instances.Range(b).count > 0) {
-            UseSurface(batch.batch->surface, batch.texture);
+        if (!batch.batch->surface.Blended() && _instances.Range(b).count > 0 && UseSurface(batch)) {
             DrawCulled(batch, _instances.Range(b));
         }
     }
@@ -331,7 +350,9 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     for (const Far& far : blended) {
         const PreparedBatch& batch = _prepared[far.batch];
         const InstanceRange& range = _instances.Range(far.batch);
-        UseSurface(batch.batch->surface, batch.texture);
+        if (!UseSurface(batch)) {
+            continue;
+        }
         bool mirrors = far.index >= range.count - range.mirrored;
         glFrontFace(mirrors ? Flipped(_frontFace) : _frontFace);
         _instances.Bind(batch, range, far.index);

@@ -38,8 +38,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Needs a current GL context. False (with log lines) when the shaders or framebuffers fail;
-    // a missing font only leaves text undrawn.
+    // Needs a current GL context. False (with log lines) when the framebuffers or the UI's program
+    // fail; a missing font only leaves text undrawn. The mesh programs are compiled when a frame
+    // first needs them, and one that fails leaves its surfaces undrawn, with one log line.
     bool Create(glm::ivec2 frameSize, const std::string& fontPath = kDefaultFontPath);
     // Before Create: the most samples a pixel gets (4 unless set, 0 for none).
     void SetMaxSamples(int samples) { _target.SetMaxSamples(samples); }
@@ -63,8 +64,12 @@ private:
     void DrawShadows(const Lighting& lighting);
     [[nodiscard]] bool ShadowCastersUnchanged(const glm::vec3& direction);
     void DrawCamera(const FrameDrawList& frame, const CameraPass& camera);
-    // The program for the surface, ready with the camera's uniforms and the surface's own.
-    GlProgram& UseSurface(const Surface& surface, GLuint texture);
+    [[nodiscard]] GlProgram* SurfaceProgram(const shaders::SurfaceShader& shader);
+    [[nodiscard]] GlProgram* DepthProgram();
+    [[nodiscard]] bool ShadowMapMade();
+    // Binds the program for the batch's surface and mesh, ready with the camera's uniforms and the
+    // surface's own; false when it did not compile.
+    [[nodiscard]] bool UseSurface(const PreparedBatch& batch);
     // Both windings of a batch's range in their own calls, culling the back faces of each.
     void DrawCulled(const PreparedBatch& batch, const InstanceRange& range);
     // In the camera being drawn, farthest first.
@@ -74,12 +79,15 @@ private:
 
     FrameTarget _target;
     ShadowMap _shadowMap;
+    bool _shadowMapTried = false;
     MeshCache _meshes;
     TextureCache _textures;
     QuadBatch _quads;
     Font _font;
     GlProgram _surfaces[shaders::SurfaceShader::kVariants];
+    bool _surfaceBuilt[shaders::SurfaceShader::kVariants] = {};
     GlProgram _depth;
+    bool _depthBuilt = false;
 
     std::vector<PreparedBatch> _prepared;
     InstanceBuffer _instances;

@@ -1,12 +1,12 @@
 #include "engine/backend/window/sdl_input.h"
 
 #include "engine/input/input.h"
+#include "engine/input/key_events.h"
 #include "engine/input/pointer_events.h"
 
 #include <SDL_keyboard.h>
 #include <SDL_touch.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -31,20 +31,6 @@ std::optional<KeyCode> RuntimeKey(const SDL_KeyboardEvent& key) {
     return KeyFromName(SDL_GetKeyName(key.keysym.sym));
 }
 
-bool Repeats(KeyCode key) {
-    switch (key) {
-    case KeyCode::Up:
-    case KeyCode::Down:
-    case KeyCode::Left:
-    case KeyCode::Right:
-    case KeyCode::Backspace:
-    case KeyCode::Delete:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 bool SdlInput::Queue(const SDL_Event& event) {
@@ -67,7 +53,7 @@ bool SdlInput::Queue(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const std::optional<KeyCode> key = RuntimeKey(event.key);
-        if (key && (event.key.repeat == 0 || Repeats(*key))) {
+        if (key && (event.key.repeat == 0 || RepeatPresses(*key))) {
             _queuedKeys.push_back({*key, event.type == SDL_KEYDOWN});
         }
         return true;
@@ -115,25 +101,8 @@ void SdlInput::ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize) {
     }
     const std::size_t applied = ApplyPointerFrame(events);
     _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(applied));
-    ApplyKeys();
-}
-
-void SdlInput::ApplyKeys() {
-    std::vector<KeyCode> wentDown;
-    std::size_t applied = 0;
-    for (; applied < _queuedKeys.size(); ++applied) {
-        const KeyEvent& event = _queuedKeys[applied];
-        if (std::find(wentDown.begin(), wentDown.end(), event.key) != wentDown.end()) {
-            break; // pressed again or let go in the frame it went down: next frame
-        }
-        if (event.down) {
-            wentDown.push_back(event.key);
-            InputState::PressKey(event.key);
-        } else {
-            InputState::ReleaseKey(event.key);
-        }
-    }
-    _queuedKeys.erase(_queuedKeys.begin(), _queuedKeys.begin() + static_cast<std::ptrdiff_t>(applied));
+    const std::size_t keys = ApplyKeyFrame(_queuedKeys);
+    _queuedKeys.erase(_queuedKeys.begin(), _queuedKeys.begin() + static_cast<std::ptrdiff_t>(keys));
 }
 
 } // namespace engine::window

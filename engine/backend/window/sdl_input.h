@@ -1,12 +1,10 @@
 // Mouse, touch and keys from SDL into the runtime's input state, once per frame (frame step 1).
-// Positions become drawable pixels from the bottom-left corner. A press and its release that
-// arrive in the same frame are spread over two frames, as a quick tap on a phone is: game code
-// and the UI then see the press in one frame and the release in the next, never both at once. Keys
-// are spread the same way. A held key's repeats count as new presses only for the keys that move
-// something along (arrows, Backspace, Delete): a repeated Escape or Ctrl+Z would surprise.
+// Positions become drawable pixels from the bottom-left corner. What belongs to which frame
+// (a quick tap or key press spread over two, key repeats) is pointer_events.h's and key_events.h's
+// to decide.
 #pragma once
 
-#include "engine/input/key_code.h"
+#include "engine/input/key_events.h"
 
 #include <SDL_events.h>
 #include <glm/glm.hpp>
@@ -27,12 +25,6 @@ public:
     void ApplyFrame(glm::vec2 pixelScale, glm::ivec2 drawableSize);
 
 private:
-    struct KeyEvent {
-        KeyCode key;
-        bool down;
-    };
-    void ApplyKeys();
-
     std::vector<SDL_Event> _queued; // pointer events
     std::vector<KeyEvent> _queuedKeys;
 };

@@ -12,10 +12,13 @@ namespace engine::window::shaders {
 struct SurfaceShader {
     bool textured = false;
     bool lit = true;
-    bool shadowed = false; // only with lit
+    bool shadowed = false;  // only with lit
+    bool vertexLit = false; // only with lit: every face of the mesh is flat, so it is lit per vertex
 
-    static constexpr int kVariants = 8;
-    [[nodiscard]] int Index() const { return (textured ? 1 : 0) | (lit ? 2 : 0) | (lit && shadowed ? 4 : 0); }
+    static constexpr int kVariants = 16;
+    [[nodiscard]] int Index() const {
+        return (textured ? 1 : 0) | (lit ? 2 : 0) | (lit && shadowed ? 4 : 0) | (lit && vertexLit ? 8 : 0);
+    }
 };
 
 [[nodiscard]] std::string SurfaceVertexSource(const SurfaceShader& shader);

@@ -74,14 +74,14 @@ WindowWorld::~WindowWorld() {
 
 bool WindowWorld::QuitRequested() const { return _quit || (_runtime && _runtime->QuitRequested()); }
 
-void WindowWorld::Step(float deltaTime) {
+void WindowWorld::Step(float deltaTime, double clockSeconds) {
     PollEvents();
     _mixer.Pump();
     glm::ivec2 drawable = _window->DrawableSize();
     Screen::SetSize(drawable.x, drawable.y);
     _input.ApplyFrame(_window->PixelScale(), drawable);
     _injected.Apply();
-    _runtime->Step(deltaTime);
+    _runtime->Step(deltaTime, clockSeconds);
 }
 
 void WindowWorld::StepFrames(int frames, float deltaTime) {
@@ -95,9 +95,9 @@ void WindowWorld::Run() {
     auto last = Clock::now();
     while (!QuitRequested()) {
         auto now = Clock::now();
-        float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        const double real = std::chrono::duration<double>(now - last).count();
         last = now;
-        Step(delta);
+        Step(std::min(static_cast<float>(real), kLongestFrame), real);
         // Without a display to wait for (no vsync), keep to about 60 frames a second.
         float spent = std::chrono::duration<float>(Clock::now() - now).count();
         if (spent < kFixedDelta && SDL_GL_GetSwapInterval() <= 0) {
@@ -175,7 +175,11 @@ void WindowWorld::RenderFrame() {
         _screenshotRequested = false;
         SaveScreenshotToUserData();
     }
-    _renderer.Present(drawable);
+    // A window nobody sees is not given the frame: that would cost a resolve and a copy of every
+    // frame, and screenshots read the frame from the renderer anyway.
+    if (_window->Shown()) {
+        _renderer.Present(drawable);
+    }
     _window->Swap();
 }
 

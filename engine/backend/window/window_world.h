@@ -46,8 +46,9 @@ public:
 
     [[nodiscard]] Runtime& GetRuntime() { return *_runtime; }
 
-    // One frame that lasted deltaTime seconds.
-    void Step(float deltaTime = kFixedDelta);
+    // One frame that lasted deltaTime seconds of game time, and clockSeconds of real time where
+    // that is longer (Runtime::Step).
+    void Step(float deltaTime = kFixedDelta, double clockSeconds = 0.0);
     void StepFrames(int frames, float deltaTime = kFixedDelta);
     // Frames in real time until a quit is asked for (Escape, the window closed, RequestQuit), then
     // the runtime's quit handlers (the preference store saves there).

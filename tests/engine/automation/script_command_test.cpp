@@ -112,6 +112,10 @@ TEST(ScriptLine, ABadCommandIsRefusedSayingWhichAndWhy) {
         {R"({"do":"key","key":"Z","alt":true})", "unknown field 'alt'"},
         {R"({"do":"state","seconds":1})", "unknown field 'seconds' (state takes no fields)"},
         {R"({"do":"wait","seconds":1,"secs":2})", "unknown field 'secs' (wait takes seconds)"},
+        // A float cannot hold these: the pointer would land at infinity and turn the board by it.
+        {R"({"do":"drag","dx":1e39,"dy":0,"frames":1})", "'dx' is beyond a float's range, got 1e+39"},
+        {R"({"do":"drag","dx":1,"dy":1,"frames":1,"x":1,"y":-3.5e38})", "'y' is beyond a float's range"},
+        {R"({"do":"tap","x":1e300,"y":0})", "'x' is beyond a float's range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -128,5 +132,38 @@ TEST(ScriptLine, TextThatIsNoJsonObjectMakesTheScriptUnusable) {
     for (const char* text : {"wait 1", "{\"do\":\"wait\"", "[1, 2]", "\"state\"", "42", "null", "{} {}"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ParseScriptLine(text).kind, Kind::NotAnObject);
+    }
+    // The parser would take a NUL for the end of the line and run the command before it.
+    const ScriptLine nul =
+        ParseScriptLine(std::string("{\"do\":\"frames\",\"count\":1}\0{\"do\":\"bogus\"}", 40));
+    EXPECT_EQ(nul.kind, Kind::NotAnObject);
+    EXPECT_NE(nul.error.find("a NUL byte at offset 25"), std::string::npos) << nul.error;
+    // Copying or printing this once recursed off the stack.
+    const std::string deep = "{\"do\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const ScriptLine tooDeep = ParseScriptLine(deep);
+    EXPECT_EQ(tooDeep.kind, Kind::NotAnObject);
+    EXPECT_NE(tooDeep.error.find("nested deeper than 512 levels"), std::string::npos) << tooDeep.error;
+}
+
+// Whatever a refused value holds, the line that says why stays short and printable.
+TEST(ScriptLine, ARefusalQuotesABoundedExcerptOfTheValue) {
+    const std::string huge(1'000'000, 'x');
+    const std::string deep = std::string(500, '[') + std::string(500, ']');
+    const std::string cases[] = {
+        R"({"do":"wait","seconds":")" + huge + R"("})",
+        R"({"do":"wait","seconds":)" + deep + "}",
+        R"({"do":)" + deep + "}",
+        R"({"do":")" + huge + R"("})",
+        R"({"do":"state",")" + huge + R"(":1})",
+        R"({"do":"click","field":")" + huge + R"("})",
+        R"({"do":"key","key":")" + huge + R"("})",
+        deep,
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const ScriptLine line = ParseScriptLine(text);
+        EXPECT_NE(line.kind, Kind::Command);
+        EXPECT_FALSE(line.error.empty());
+        EXPECT_LT(line.error.size(), 400u) << line.error.substr(0, 600);
     }
 }

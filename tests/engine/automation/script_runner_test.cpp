@@ -368,14 +368,20 @@ TEST(ScriptRunner, TapsThatCannotLandAreRefusedWithoutInput) {
 {"do":"palette","height":1}
 {"do":"close_window","name":"HelpWindow"}
 {"do":"screenshot","path":"a.png"}
+{"do":"drag","dx":108001,"dy":0,"frames":1}
+{"do":"drag","dx":0,"dy":-234001,"frames":1}
 )");
-    ASSERT_EQ(result.lines.size(), 6u);
+    ASSERT_EQ(result.lines.size(), 8u);
     for (const Json& line : result.lines) {
         EXPECT_FALSE(line["ok"]) << line.dump();
     }
     EXPECT_NE(result.lines[1]["error"].get<std::string>().find("off the 1080 x 2340 screen"),
               std::string::npos);
     EXPECT_NE(result.lines[5]["error"].get<std::string>().find("needs the window"), std::string::npos);
+    EXPECT_NE(result.lines[6]["error"].get<std::string>().find("reaches past 100 screens"),
+              std::string::npos);
+    EXPECT_NE(result.lines[7]["error"].get<std::string>().find("reaches past 100 screens"),
+              std::string::npos);
     EXPECT_EQ(s.pointer->samples.size(), 1u); // not one frame stepped
 }
 

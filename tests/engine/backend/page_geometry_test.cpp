@@ -6,9 +6,11 @@
 namespace engine::web {
 namespace {
 
-TEST(PageGeometry, BufferFollowsTheDevicePixelRatio) {
-    EXPECT_EQ(DrawingBufferSize({390, 844}, 3.0), glm::ivec2(1170, 2532));
+TEST(PageGeometry, BufferFollowsTheDevicePixelRatioUpToTwo) {
     EXPECT_EQ(DrawingBufferSize({390.4, 844.2}, 2.0), glm::ivec2(781, 1688));
+    EXPECT_EQ(DrawingBufferSize({390, 844}, 1.5), glm::ivec2(585, 1266));
+    // A denser screen is drawn at ratio 2 and scaled up by the page.
+    EXPECT_EQ(DrawingBufferSize({390, 844}, 3.0), glm::ivec2(780, 1688));
     // A page that reports no ratio, or a hidden canvas, still gets a buffer to draw in.
     EXPECT_EQ(DrawingBufferSize({400, 800}, 0.0), glm::ivec2(400, 800));
     EXPECT_EQ(DrawingBufferSize({0, 0}, 2.0), glm::ivec2(1, 1));

@@ -35,6 +35,7 @@ TEST(KeyNames, SdlNamesFindTheirKeysWhateverTheCase) {
         {"Keypad 7", KeyCode::Alpha7},
         {"Keypad Enter", KeyCode::Return},
         {"Delete", KeyCode::Delete},
+        {"[", KeyCode::LeftBracket},
     };
     for (const auto& [name, key] : cases) {
         EXPECT_EQ(KeyFromName(name), key) << name;

@@ -60,5 +60,21 @@ TEST(PointerEvents, AReleaseOfAnEarlierPressAndMovesAllBelongToTheFrame) {
     InputState::Reset();
 }
 
+TEST(PointerEvents, APressStartsWhereItHappensSoTheWayThereIsNoDrag) {
+    InputState::Reset();
+    const auto frame = [](std::vector<PointerEvent> events) {
+        InputState::BeginFrame();
+        ApplyPointerFrame(events);
+        return glm::vec2(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
+    };
+    frame({{Kind::Move, 0, 0, {0, 0}}});
+    EXPECT_EQ(frame({{Kind::Move, 0, 0, {40, 0}}, {Kind::Press, 0, 0, {40, 0}}}), glm::vec2(0, 0))
+        << "moved, then pressed, in one frame";
+    EXPECT_EQ(frame({{Kind::Move, 0, 0, {60, 10}}}), glm::vec2(2, 1)) << "the drag counts from the press";
+    EXPECT_EQ(frame({{Kind::Move, 0, 0, {70, 10}}, {Kind::Press, 1, 0, {70, 10}}}), glm::vec2(1, 0))
+        << "a second button pressed during the drag keeps its movement";
+    InputState::Reset();
+}
+
 } // namespace
 } // namespace engine

@@ -127,6 +127,57 @@ TEST(Texture, PixelsWrittenInCodeMoveTheRevisionAndStayInside) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
+TEST(Texture, FillWritesItsRectangleAsSetPixelWouldAndClipsTheRest) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    const glm::vec4 colour{0.3f, 0.61f, 1.0f, 0.5f};
+    auto filled = Texture2D::Create("fill", 5, 4, glm::vec4(0.0f));
+    auto bySetPixel = Texture2D::Create("set", 5, 4, glm::vec4(0.0f));
+    for (int y = 1; y < 3; ++y) {
+        for (int x = 2; x < 5; ++x) {
+            bySetPixel->SetPixel(x, y, colour);
+        }
+    }
+    const uint32_t revision = filled->Revision();
+    filled->Fill({2, 1}, {3, 2}, colour);
+    EXPECT_EQ(filled->Pixels(), bySetPixel->Pixels());
+    EXPECT_GT(filled->Revision(), revision);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    // Hanging over the top-right corner: only the part inside is written, with one warning.
+    filled->Fill({4, 3}, {3, 3}, glm::vec4(1.0f));
+    EXPECT_EQ(filled->GetPixel(4, 3), glm::vec4(1.0f));
+    EXPECT_EQ(filled->GetPixel(3, 3), glm::vec4(0.0f));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    const uint32_t written = filled->Revision();
+    filled->Fill({-4, 0}, {2, 2}, glm::vec4(1.0f));
+    EXPECT_EQ(filled->Revision(), written);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+TEST(Texture, PaintedPixelsArePaintedOnceWhenFirstRead) {
+    LogCapture log;
+    ScopedQuietLog quiet;
+    int paintings = 0;
+    auto texture = Texture2D::Painted("later", 2, 1, [&paintings] {
+        ++paintings;
+        return std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128};
+    });
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Size(), glm::ivec2(2, 1));
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(texture->GetPixel(0, 0), glm::vec4(1, 0, 0, 1));
+    texture->SetPixel(1, 0, {0, 1, 0, 1});
+    EXPECT_EQ(texture->Pixels(), (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255}));
+    EXPECT_EQ(paintings, 1);
+
+    // A painter that gives the wrong count leaves a transparent texture of the right size.
+    auto wrong = Texture2D::Painted("short", 2, 2, [] { return std::vector<uint8_t>(3, 255); });
+    EXPECT_EQ(wrong->Pixels(), std::vector<uint8_t>(16, 0));
+    EXPECT_EQ(Texture2D::Painted("none", 0, 2, [] { return std::vector<uint8_t>(); }), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 TEST(Sprite, RectIsClippedToItsTextureAndGivesItsUvsAndNativeSize) {
     LogCapture log;
     ScopedQuietLog quiet;

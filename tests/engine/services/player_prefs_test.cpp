@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,14 @@ private:
     const char* _name;
     std::optional<std::string> _old;
 };
+
+// The store a first game left in the folder, "UnLockedStage" 3, as its file reads.
+std::string FirstGamesStore(const ScratchFolder& folder) {
+    PreferenceStore first(folder / "prefs.json");
+    first.SetInt("UnLockedStage", 3);
+    EXPECT_TRUE(first.Save());
+    return ReadText(folder / "prefs.json");
+}
 
 TEST(UserDataDirectoryTest, OverrideThenXdgThenHome) {
     const auto scratch = UserDataDirectory();
@@ -124,12 +134,7 @@ TEST(PlayerPrefsTest, OpeningTheStoreRemovesTemporaryFilesOfASaveThatDied) {
 TEST(PlayerPrefsTest, SecondGameOnTheSameDataHomeNeverSavesOverTheFirst) {
     const auto scratch = UserDataDirectory();
     ScratchFolder folder;
-    {
-        PreferenceStore first(folder / "prefs.json");
-        first.SetInt("UnLockedStage", 3);
-        ASSERT_TRUE(first.Save());
-    }
-    const std::string saved = ReadText(folder / "prefs.json");
+    const std::string saved = FirstGamesStore(folder);
 
     int ready[2];
     int release[2];
@@ -173,6 +178,163 @@ TEST(PlayerPrefsTest, SecondGameOnTheSameDataHomeNeverSavesOverTheFirst) {
     PlayerPrefs::Reload(); // the first game has quit: the folder is free
     PlayerPrefs::SetInt("UnLockedStage", 4);
     EXPECT_TRUE(PlayerPrefs::Save());
+    SetUserDataDirectory(scratch);
+    PlayerPrefs::Reload();
+}
+
+// Points the store at a folder for one test, and back at the suite's scratch folder afterwards.
+class HomeAt {
+public:
+    explicit HomeAt(const std::filesystem::path& folder) : _scratch(UserDataDirectory()) {
+        SetUserDataDirectory(folder);
+        PlayerPrefs::Reload();
+    }
+    ~HomeAt() {
+        SetUserDataDirectory(_scratch);
+        PlayerPrefs::Reload();
+    }
+    HomeAt(const HomeAt&) = delete;
+    HomeAt& operator=(const HomeAt&) = delete;
+
+private:
+    std::filesystem::path _scratch;
+};
+
+constexpr const char* kReadOnlyWords = "keeps what changes in memory and does not save it";
+
+// The lock is on the folder itself: nothing planted where a lock file used to be can stop it.
+TEST(PlayerPrefsTest, WhatSitsAtTheOldLockFileCannotKeepTheHomeFromBeingHeld) {
+    ScratchFolder folder;
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+    };
+    const Case cases[] = {
+        {"a directory", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+        {"a dangling link",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("nowhere", at); }},
+        {"a FIFO", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto home = folder / c.name;
+        std::filesystem::create_directories(home);
+        c.plant(home / "skyline.lock");
+        HomeAt at(home);
+        LogCapture log;
+        PlayerPrefs::SetInt("UnLockedStage", 2);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        EXPECT_FALSE(PlayerPrefs::IsReadOnly());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        EXPECT_NE(ReadText(home / "prefs.json").find("UnLockedStage"), std::string::npos);
+        // And a second game on it still finds it held.
+        EXPECT_EQ(DataHomeLock(home).GetState(), DataHomeLock::State::HeldElsewhere);
+    }
+}
+
+TEST(PlayerPrefsTest, AGameThatCanTakeNoLockPlaysReadOnlyWithTheOneWarning) {
+    ScratchFolder folder;
+    testing_support::WriteText(folder / "file", "not a folder");
+    HomeAt at(folder / "file" / "home");
+    LogCapture log;
+    ScopedQuietLog quiet;
+    PlayerPrefs::SetInt("UnLockedStage", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::IsReadOnly());
+    EXPECT_EQ(PlayerPrefs::GetInt("UnLockedStage"), 2) << "kept in memory";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("cannot open the data home"), std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find(kReadOnlyWords), std::string::npos) << log.Lines()[0].text;
+}
+
+// Game B started first; the home was deleted and made again, and game A holds the new one. B's
+// next save would have put its old progress over A's win.
+TEST(PlayerPrefsTest, AHomeReplacedWhileTheGameRunsIsNeverSavedOver) {
+    ScratchFolder folder;
+    const auto home = folder / "home";
+    std::filesystem::create_directories(home);
+    HomeAt gameB(home);
+    PlayerPrefs::SetInt("volume", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    std::filesystem::rename(home, folder / "deleted");
+    std::filesystem::create_directories(home);
+    DataHomeLock gameA(home);
+    ASSERT_EQ(gameA.GetState(), DataHomeLock::State::Held);
+    {
+        PreferenceStore storeA(home / "prefs.json");
+        storeA.SetString("0", "city");
+        storeA.SetInt("UnLockedStage", 1);
+        ASSERT_TRUE(storeA.Save());
+    }
+    const std::string won = ReadText(home / "prefs.json");
+
+    LogCapture log;
+    ScopedQuietLog quiet;
+    PlayerPrefs::SetInt("volume", 0);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadText(home / "prefs.json"), won);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume"), 0) << "kept in memory";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("was removed or replaced while this game ran"), std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find(kReadOnlyWords), std::string::npos);
+}
+
+// The switch any other mechanism uses (the browser's lock across tabs): said once, then quiet.
+TEST(PlayerPrefsTest, MakeReadOnlyStopsEverySaveAndSaysSoOnce) {
+    ScratchFolder folder;
+    HomeAt at(folder.Path());
+    PlayerPrefs::SetInt("UnLockedStage", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    LogCapture log;
+    ScopedQuietLog quiet;
+    PlayerPrefs::MakeReadOnly("another tab holds this page's progress");
+    PlayerPrefs::MakeReadOnly("another tab holds this page's progress");
+    PlayerPrefs::SetInt("UnLockedStage", 5);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::IsReadOnly());
+    EXPECT_NE(ReadText(folder / "prefs.json").find("\"value\": 1"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              std::string("PlayerPrefs: another tab holds this page's progress; this game ") +
+                  "plays with the progress it reads there, " + kReadOnlyWords);
+}
+
+// A browser tab knows from the page's own lock that another tab holds the stored progress, which the
+// lock file in its folder in memory cannot see; the store then behaves as beside a second game.
+TEST(PlayerPrefsTest, APlatformsWordThatAnotherGameHoldsTheHomeKeepsTheStoreFromSaving) {
+    const auto scratch = UserDataDirectory();
+    ScratchFolder folder;
+    const std::string saved = FirstGamesStore(folder);
+    SetUserDataDirectory(folder.Path());
+    PlayerPrefs::SetHeldElsewhere("another Skyline tab is using the stored progress");
+    PlayerPrefs::Reload();
+    int heard = 0;
+    PlayerPrefs::SetSavedListener([&heard] { ++heard; });
+    {
+        LogCapture log;
+        ScopedQuietLog quiet;
+        EXPECT_EQ(PlayerPrefs::GetInt("UnLockedStage"), 3);
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "another Skyline tab is using the stored progress; "
+                                                         "this game plays with the progress it reads there"),
+                  1);
+        PlayerPrefs::SetInt("UnLockedStage", 9);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        PlayerPrefs::Reload(); // the platform's word outlasts a reload
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(ReadText(folder / "prefs.json"), saved);
+    EXPECT_EQ(heard, 0) << "nothing is carried further from a store that did not save";
+
+    PlayerPrefs::SetHeldElsewhere({});
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("UnLockedStage", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(heard, 1);
+    PlayerPrefs::SetSavedListener({});
     SetUserDataDirectory(scratch);
     PlayerPrefs::Reload();
 }

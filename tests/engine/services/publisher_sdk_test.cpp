@@ -4,13 +4,19 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/services/data_home_lock.h"
+#include "engine/services/player_prefs.h"
 #include "engine/services/user_data.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -20,9 +26,15 @@ using testing_support::ScratchFolder;
 using testing_support::WriteText;
 
 struct SdkWorld : ::testing::Test {
-    SdkWorld() { SetUserDataDirectory(home.Path()); }
+    SdkWorld() {
+        SetUserDataDirectory(home.Path());
+        PlayerPrefs::Reload();
+    }
     // Back to the test program's scratch folder, never to the developer's real one.
-    ~SdkWorld() override { SetUserDataDirectory(previousUserData); }
+    ~SdkWorld() override {
+        SetUserDataDirectory(previousUserData);
+        PlayerPrefs::Reload();
+    }
 
     std::filesystem::path previousUserData = UserDataDirectory();
     ScratchFolder home;
@@ -110,17 +122,67 @@ TEST_F(SdkWorld, EachLevelCompletedNoticeIsOneJsonLineAndOneLogLine) {
     EXPECT_EQ(events[1]["name"], "Downtown \"East\"");
 }
 
+// What may sit at the log's path: the notice is never written through a link, never waits on a
+// FIFO, and each refusal is one error line; the answer comes all the same.
 TEST_F(SdkWorld, ANoticeThatCannotBeRecordedIsLoggedAndStillAnswered) {
-    WriteText(home / "blocked", "a file where a folder should be");
-    SetUserDataDirectory(home / "blocked");
     sdk.Init();
-    LogCapture log;
+    const auto log = home / "events.jsonl";
+    const std::string startup = "export PATH=/usr/bin\n";
+    WriteText(home / "profile", startup);
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* says;
+    };
+    int reader = -1;
+    const Case cases[] = {
+        {"a directory", [&] { std::filesystem::create_directory(log); }, "Is a directory"},
+        {"a FIFO nobody reads", [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); },
+         "No such device or address"},
+        {"a FIFO that is read",
+         [&] {
+             ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+             reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+         },
+         "it is not a regular file"},
+        {"a link to a start-up file", [&] { std::filesystem::create_symlink(home / "profile", log); },
+         "it is a symbolic link"},
+        {"a dangling link", [&] { std::filesystem::create_symlink(home / "planted", log); },
+         "it is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(log);
+        c.plant();
+        LogCapture captured;
+        ScopedQuietLog quiet;
+        bool answered = false;
+        sdk.LevelCompleted(3, [&] { answered = true; });
+        world.Step();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(captured.Count(LogLevel::Error), 1);
+        EXPECT_EQ(captured.CountContaining(LogLevel::Error, c.says), 1);
+        if (reader >= 0) {
+            ::close(reader);
+            reader = -1;
+        }
+    }
+    EXPECT_EQ(ReadText(home / "profile"), startup);
+    EXPECT_FALSE(std::filesystem::exists(home / "planted"));
+}
+
+// The second game on a data home writes nothing there, the SDK's log included.
+TEST_F(SdkWorld, AGameThatLeavesItsHomeReadOnlyRecordsNoNotice) {
+    DataHomeLock firstGame(home.Path());
+    LogCapture captured;
     ScopedQuietLog quiet;
-    bool answered = false;
-    sdk.LevelCompleted(3, [&] { answered = true; });
+    PlayerPrefs::Reload();
+    sdk.Init();
+    sdk.LevelCompleted(2);
     world.Step();
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(answered);
+    EXPECT_EQ(captured.CountContaining(LogLevel::Info, "SDK: level completed 2"), 1);
+    EXPECT_EQ(captured.Count(LogLevel::Error), 0);
+    EXPECT_FALSE(std::filesystem::exists(home / "events.jsonl"));
 }
 
 } // namespace

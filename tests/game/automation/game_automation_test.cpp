@@ -272,6 +272,7 @@ TEST_F(GameAutomationTest, StateFollowsTheGuideTheHudAndTheFinishedCity) {
     EXPECT_EQ(state["guideStep"], 1); // a first play
     EXPECT_EQ(state["flyers"], 0);
     EXPECT_EQ(state["cars"], 0);
+    EXPECT_EQ(state["carPoses"], Json::array());
 
     // The guide moves on with the player's own taps: height 3, then any piece.
     auto lines =
@@ -321,7 +322,7 @@ TEST_F(GameAutomationTest, CellsOutsideTheBoardHiddenPiecesAndScenesWithoutABoar
     EXPECT_TRUE(state.contains("stage"));
     for (const char* absent :
          {"board", "warnings", "selected", "selectedLevel", "slotLock", "cityBuilt", "windows", "hud",
-          "palette", "cars", "trees", "flyers", "guideStep", "lobby"}) {
+          "palette", "cars", "carPoses", "trees", "flyers", "guideStep", "lobby"}) {
         EXPECT_FALSE(state.contains(absent)) << absent;
     }
 }

@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "game/board/board_rules.h"
 #include "game/data/game_data_manager.h"
+#include "puzzle/board_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -71,28 +71,6 @@ struct DirectorWorld : BoardWorld {
 };
 
 } // namespace
-
-TEST(CalculateLayoutOffset, CentresTheLinesOnTheRoot) {
-    struct Case {
-        int total;
-        float length;
-        std::vector<float> offsets;
-    };
-    const Case cases[] = {
-        {1, 3.0f, {0.0f}},
-        {2, 1.0f, {-0.5f, 0.5f}},
-        {4, 1.0f, {-1.5f, -0.5f, 0.5f, 1.5f}},
-        {5, 2.0f, {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}},
-        {6, 0.5f, {-1.25f, -0.75f, -0.25f, 0.25f, 0.75f, 1.25f}},
-    };
-    for (const Case& c : cases) {
-        for (int i = 0; i < c.total; ++i) {
-            EXPECT_FLOAT_EQ(GameDirector::CalculateLayoutOffset(i, c.total, c.length),
-                            c.offsets[static_cast<size_t>(i)])
-                << "index " << i << " of " << c.total;
-        }
-    }
-}
 
 TEST(CreateSlots, LaysOutAFourByFourBoardRowAlongXColumnAlongZ) {
     DirectorWorld w;
@@ -233,7 +211,7 @@ TEST(AutoFixLayout, PlacesTheFoundationAndSetsTheCameraForTheBoardSize) {
 }
 
 TEST(SlotGrid, TheRulesJudgeAndMarkRealSlots) {
-    static_assert(rules::RuleGrid<SlotGrid>);
+    static_assert(puzzle::RuleGrid<SlotGrid>);
     DirectorWorld w;
     const cfg::Stage stage = NoClues(4);
     w.director->CreateSlots(stage);
@@ -243,7 +221,7 @@ TEST(SlotGrid, TheRulesJudgeAndMarkRealSlots) {
         Slot* slot = grid.At(0, column);
         slot->TryRefreshSlot(static_cast<PoolType>(row0[column]), row0[column], true, nullptr);
     }
-    EXPECT_FALSE(rules::CheckUniqueOnLine(grid, stage));
+    EXPECT_FALSE(puzzle::CheckUniqueOnLine(grid, stage));
     EXPECT_TRUE(grid.At(0, 0)->Building->Warning);
     EXPECT_FALSE(grid.At(0, 1)->Building->Warning);
     EXPECT_TRUE(grid.At(0, 2)->Building->Warning);
@@ -252,7 +230,7 @@ TEST(SlotGrid, TheRulesJudgeAndMarkRealSlots) {
     // The one left behind loses its mark.
     grid.At(0, 2)->TryRefreshSlot(PoolType::Building0, 0, true, nullptr);
     grid.At(0, 3)->TryRefreshSlot(PoolType::Building1, 1, true, nullptr);
-    EXPECT_TRUE(rules::CheckUniqueOnLine(grid, stage));
+    EXPECT_TRUE(puzzle::CheckUniqueOnLine(grid, stage));
     EXPECT_FALSE(grid.At(0, 0)->Building->Warning);
     EXPECT_EQ(grid.Height(9, 9), 0) << "outside the board reads empty";
 }

@@ -17,7 +17,7 @@
 using namespace skyline;
 using board_testing::PlayScene;
 using board_testing::Solution4;
-using rules::SignLight;
+using puzzle::SignLight;
 
 namespace {
 
@@ -225,4 +225,21 @@ TEST_F(DirectorHistory, ASolvedStageStoresItsTimeAndMovesAndAForcedWinStoresNone
     world.StepSeconds(5.0);
     ASSERT_TRUE(director->IsCityBuilt());
     EXPECT_FALSE(GetBestRun(1).has_value());
+}
+
+TEST_F(DirectorHistory, ARunIsTimedByTheClockWhereFramesWereCutShort) {
+    Enter(0);
+    // A stalled page: each frame really took half a second, of which the backend let 1/60 count.
+    for (int frame = 0; frame < 20; ++frame) {
+        world.GetRuntime().Step(1.0f / 60.0f, 0.5);
+    }
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            Put(*this, row, column, Solution4[row][column]);
+        }
+    }
+    world.StepSeconds(5.0);
+    const auto best = GetBestRun(0);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_NEAR(best->seconds, 10.0f, 0.1f) << "ten seconds of the clock passed, a third of one of game time";
 }

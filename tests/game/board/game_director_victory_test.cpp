@@ -7,12 +7,16 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/services/player_prefs.h"
 #include "game/data/best_stars.h"
+#include "game/data/best_times.h"
 #include "game/data/game_data_manager.h"
 #include "game/ui/window_name.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,10 @@ struct Victory : PlayScene {
     // Stage 1 (3 x 3, no clues) with every cell but [2, 2] filled: rows 123 / 231 / 31_.
     void EnterAlmostSolved() {
         Enter(1);
+        FillAlmost();
+    }
+    // The same on the play scene as it stands (after a Reload, say).
+    void FillAlmost() {
         GameMgr::Instance()->OnCreateCityComplete.Add(
             [this] { cityCompleteAt.push_back(engine::Time::GameTime()); });
         const int rows[3][3] = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
@@ -147,19 +155,128 @@ TEST_F(Victory, AHeightWithoutBuildingsKeepsItsPlainBlocksAndStoresEmptyEntries)
     EXPECT_TRUE(CityBuildings(0, 2).empty());
 }
 
-TEST_F(Victory, ABoardSolvedAgainDuringTheWaitBuildsOneCity) {
+TEST_F(Victory, FromTheSolvingMoveUntilTheCityStandsTheBoardTakesNoMove) {
+    struct Case {
+        const char* name;
+        double after; // seconds after the solving move
+        std::function<void(Victory&)> move;
+    };
+    const std::vector<Case> cases = {
+        {"undo while the settle view waits", 0.8, [](Victory& v) { v.director->Undo(); }},
+        {"redo while the settle view waits", 0.8, [](Victory& v) { v.director->Redo(); }},
+        {"the clear button as the effect plays", 2.0,
+         [](Victory& v) { v.director->_clearBtn->OnClick().Invoke(); }},
+        {"palette 0 on a selected cell", 2.0,
+         [](Victory& v) {
+             v.Tap(1, 1);
+             v.Palette(0);
+         }},
+        {"a new placement", 2.0,
+         [](Victory& v) {
+             v.Palette(1);
+             v.Tap(0, 0);
+         }},
+        {"Backspace's emptying", 2.0, [](Victory& v) { v.director->EmptySlot(2, 2); }},
+        {"a forced win", 0.8, [](Victory& v) { v.director->ForceWin(); }},
+        {"a hint", 0.8, [](Victory& v) { EXPECT_FALSE(v.director->ShowHint()); }},
+    };
+    const std::vector<std::string> solved = {CityPath(1, 0), CityPath(2, 0), CityPath(3, 0),
+                                             CityPath(2, 0), CityPath(3, 0), CityPath(1, 0),
+                                             CityPath(3, 0), CityPath(1, 0), CityPath(2, 0)};
+    Enter(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteKey("1"); // the city of the case before
+        Reload();
+        engine::LogCapture log;
+        FillAlmost();
+        Solve();
+        const std::size_t undos = director->UndoCount();
+        world.StepSeconds(c.after);
+        c.move(*this);
+        EXPECT_EQ(Height(1, 1), 3);
+        EXPECT_EQ(Height(0, 0), 1);
+        EXPECT_EQ(Height(2, 2), 2);
+        EXPECT_EQ(director->UndoCount(), undos);
+        world.StepSeconds(4.0);
+        EXPECT_EQ(cityCompleteAt.size(), 1u);
+        EXPECT_EQ(Data()->GetStageStoredData(1), solved);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        cityCompleteAt.clear();
+    }
+}
+
+TEST_F(Victory, TheSolvingMoveIsKeptInTheHistoryAndTheHudStandsDown) {
+    EnterAlmostSolved();
+    engine::GameObject* buttons = engine::CreateGameObject("HistoryButtons");
+    director->_undoBtn = buttons->AddComponent<engine::Button>();
+    int solvedEvents = 0;
+    GameMgr::Instance()->OnBoardSolved.Add([&] { ++solvedEvents; });
+    const std::size_t undos = director->UndoCount();
+    Solve();
+    EXPECT_EQ(director->UndoCount(), undos + 1) << "the solving move is a move like any other";
+    EXPECT_TRUE(director->IsSolved());
+    EXPECT_EQ(solvedEvents, 1);
+    EXPECT_FALSE(director->_clearBtn->Interactable());
+    EXPECT_FALSE(director->_undoBtn->Interactable());
+    for (int h = 0; h <= 3; ++h) {
+        EXPECT_FALSE(Button(h)->_button->Interactable()) << "palette " << h;
+    }
+}
+
+TEST_F(Victory, ABoardThatIsNotSolvedWhenItComesToRestBuildsNoCity) {
+    engine::ScopedQuietLog quiet;
+    engine::LogCapture log;
+    Enter(1);
+    Palette(1);
+    Tap(0, 0);
+    drager->Recovery(); // a recovery the board did not earn
+    world.StepSeconds(5.0);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "without being solved; no city is built"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(cityCompleteAt.empty());
+    EXPECT_FALSE(director->IsCityBuilt());
+    EXPECT_FALSE(Data()->GetStageStoredData(1).has_value());
+    EXPECT_EQ(Data()->UnLockedStage(), 0);
+    EXPECT_FALSE(GetBestRun(1).has_value());
+}
+
+TEST_F(Victory, TheCityItsUnlockAndTheBestRunAreSavedTogetherInOneSave) {
+    struct Saved {
+        bool city, unlock, best;
+    };
+    std::vector<Saved> saves;
+    engine::PlayerPrefs::SetSavedListener([&saves] {
+        saves.push_back({!engine::PlayerPrefs::GetString("1").empty(),
+                         engine::PlayerPrefs::GetInt("UnLockedStage") == 2, GetBestRun(1).has_value()});
+    });
     EnterAlmostSolved();
     Solve();
-    world.StepSeconds(1.7); // the victory has begun
-    Palette(0);
-    Tap(2, 2);
-    Solve();
-    world.StepSeconds(5.0);
+    world.StepSeconds(4.5);
+    engine::PlayerPrefs::SetSavedListener({});
+    const auto withCity = std::count_if(saves.begin(), saves.end(), [](const Saved& s) { return s.city; });
+    EXPECT_GE(withCity, 1);
+    for (const Saved& save : saves) {
+        EXPECT_EQ(save.city, save.unlock) << "a save with the city holds its unlock, and no other does";
+        EXPECT_EQ(save.city, save.best) << "a save with the city holds its best run, and no other does";
+    }
+}
 
-    EXPECT_EQ(cityCompleteAt.size(), 1u);
-    EXPECT_EQ(heard.Count("Hit"), 1);
-    EXPECT_EQ(heard.Count("Ribbon"), 1);
-    EXPECT_EQ(CityBuildings(1, 1).size(), 1u);
+TEST_F(Victory, AQuitBeforeTheCityStandsStoresTheSolveFirst) {
+    EnterAlmostSolved();
+    Solve();
+    world.StepSeconds(2.0);
+    ASSERT_FALSE(director->IsCityBuilt());
+    world.GetRuntime().Quit(); // the window closed, the quit window, a SIGTERM
+    const engine::PreferenceStore saved = SavedPrefs();
+    EXPECT_EQ(saved.GetString("1"), engine::PlayerPrefs::GetString("1"));
+    EXPECT_EQ(Data()->GetStageStoredData(1)->size(), 9u);
+    EXPECT_EQ(saved.GetInt("UnLockedStage"), 2);
+    EXPECT_TRUE(saved.HasKey(BestSecondsKey(1)));
+    EXPECT_TRUE(saved.HasKey(BestMovesKey(1)));
+    world.StepSeconds(2.0);
+    EXPECT_TRUE(director->IsCityBuilt()) << "a run that goes on after all raises the city it stored";
+    EXPECT_EQ(Data()->GetStageStoredData(1)->size(), 9u);
 }
 
 TEST_F(Victory, ClosingTheWinWindowPlaysTheNextStageAndAfterTheLastTheFirst) {

@@ -6,12 +6,14 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/key_code.h"
+#include "game/board/notes_mode.h"
 #include "game/ui/escape_key.h"
 #include "game/ui/quit_window.h"
 #include "game/ui/window_name.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -69,7 +71,7 @@ struct KeyboardScene : PlayScene {
     }
 
     // "3" a digit, "U" "D" "L" "R" arrows, "E" Return, "S" Space, "B" Backspace, "X" Delete, "T",
-    // "^Z" Ctrl+Z, "^^Z" Ctrl+Shift+Z, "^Y" Ctrl+Y, "Esc".
+    // "Q", "[", "^Z" Ctrl+Z, "^^Z" Ctrl+Shift+Z, "^Y" Ctrl+Y, "Esc".
     void Keys(const std::string& script) {
         std::istringstream in(script);
         for (std::string key; in >> key;) {
@@ -164,14 +166,14 @@ TEST_F(Keyboard, ArrowsMoveTheCursorTheWayTheyPointOnTheScreenAndStopAtTheEdge) 
     EXPECT_FALSE(keys->_cursor->ActiveSelf());
     Tap(1, 1); // away from the edges: the cursor starts on the selected slot
     Keys("U"); // shows the cursor only
-    ASSERT_EQ(keys->Cursor(), (rules::CellIndex{1, 1}));
+    ASSERT_EQ(keys->Cursor(), (puzzle::CellIndex{1, 1}));
     EXPECT_TRUE(keys->_cursor->ActiveSelf());
     EXPECT_EQ(keys->_cursor->GetTransform()->Parent(), At(1, 1)->GetTransform());
 
     const auto check = [&](const char* key, glm::vec2 way) {
-        const rules::CellIndex from = *keys->Cursor();
+        const puzzle::CellIndex from = *keys->Cursor();
         Keys(key);
-        const rules::CellIndex to = *keys->Cursor();
+        const puzzle::CellIndex to = *keys->Cursor();
         ASSERT_NE(to, from) << key;
         const glm::vec2 moved = ScreenOf(to.Row, to.Column) - ScreenOf(from.Row, from.Column);
         EXPECT_GT(glm::dot(glm::normalize(moved), way), 0.7f) << key;
@@ -190,7 +192,7 @@ TEST_F(Keyboard, ArrowsMoveTheCursorTheWayTheyPointOnTheScreenAndStopAtTheEdge) 
     for (int i = 0; i < 6; ++i) {
         Keys("U");
     }
-    const rules::CellIndex edge = *keys->Cursor();
+    const puzzle::CellIndex edge = *keys->Cursor();
     Keys("U");
     EXPECT_EQ(keys->Cursor(), edge);
 }
@@ -243,21 +245,23 @@ TEST_F(Keyboard, BoardKeysWaitWhileAWindowIsOpenAndEscapeClosesItFirst) {
     EXPECT_TRUE(engine::Runtime::Current().QuitRequested());
 }
 
-TEST_F(Keyboard, TheCursorHidesOnceTheCityStands) {
+TEST_F(Keyboard, TheCursorHidesAtTheSolvingMove) {
     EnterWithKeys(1); // 3 x 3 without clues: any Latin square
     const int square[3][3] = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            Palette(square[row][column]);
-            Tap(row, column);
-        }
+    for (int cell = 0; cell < 8; ++cell) {
+        Palette(square[cell / 3][cell % 3]);
+        Tap(cell / 3, cell % 3);
     }
     Keys("R");
     ASSERT_TRUE(keys->Cursor());
+    Palette(square[2][2]);
+    Tap(2, 2);
+    world.Step();
+    EXPECT_EQ(keys->Cursor(), std::nullopt) << "the board takes no more keys on its way to the city";
+    EXPECT_FALSE(keys->_cursor->ActiveSelf());
     world.StepSeconds(5.0);
     ASSERT_TRUE(director->IsCityBuilt());
     EXPECT_EQ(keys->Cursor(), std::nullopt);
-    EXPECT_FALSE(keys->_cursor->ActiveSelf());
 }
 
 TEST_F(Keyboard, HShowsAHintThatLeavesTheBoardAsItIsAndGoesWithTheNextMove) {
@@ -269,7 +273,7 @@ TEST_F(Keyboard, HShowsAHintThatLeavesTheBoardAsItIsAndGoesWithTheNextMove) {
     const std::string before = Outcome(*this);
 
     Keys("H");
-    const std::optional<puzzle::BoardHint> hint = director->CurrentHint();
+    const std::optional<BoardHint> hint = director->CurrentHint();
     ASSERT_TRUE(hint.has_value());
     EXPECT_EQ(Outcome(*this), before) << "a hint changes nothing on the board";
     EXPECT_EQ(hint->height, board_testing::Solution4[hint->row][hint->col]);
@@ -287,4 +291,54 @@ TEST_F(Keyboard, HShowsAHintThatLeavesTheBoardAsItIsAndGoesWithTheNextMove) {
     ASSERT_TRUE(director->CurrentHint().has_value());
     EXPECT_NE(std::pair(director->CurrentHint()->row, director->CurrentHint()->col),
               std::pair(hint->row, hint->col));
+}
+
+TEST_F(Keyboard, BackspaceEmptiesABlockInNotesModeTooAndLeavesNoCellWaiting) {
+    EnterWithKeys(0);
+    auto* notes = engine::CreateGameObject("Notes")->AddComponent<NotesMode>();
+    notes->_director = director;
+    director->_notesMode = notes;
+    world.Step();
+    Keys("R 3 E");
+    ASSERT_EQ(Height(0, 0), 3);
+    notes->SetOn(true);
+    Keys("B");
+    EXPECT_EQ(Height(0, 0), 0);
+    EXPECT_FALSE(director->IsSlotLock()) << "as Backspace leaves it with notes off";
+    notes->SetOn(false);
+    Palette(2);
+    EXPECT_EQ(Height(0, 0), 0) << "no cell was left waiting for a height";
+}
+
+TEST_F(Keyboard, QEAndBracketsTurnTheBoardAQuarterAndOnlyTheTurnsOutliveTheSolvingMove) {
+    EnterWithKeys(1); // 3 x 3 without clues: any Latin square
+    const auto yaw = [&] {
+        return std::remainder(engine::QuatToEuler(drager->_rotate_h->LocalRotation()).y, 360.0f);
+    };
+    Keys("Q");
+    world.StepSeconds(0.3);
+    EXPECT_NEAR(yaw(), 90.0f, 0.5f) << "Q turns as a drag to the left";
+    Press(KeyCode::E); // "E" in Keys is Return
+    Keys("]");
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(yaw(), -90.0f, 0.5f);
+    Keys("[");
+    world.StepSeconds(0.3);
+    EXPECT_NEAR(yaw(), 0.0f, 0.5f);
+
+    const int square[3][3] = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
+    for (int cell = 0; cell < 9; ++cell) {
+        Palette(square[cell / 3][cell % 3]);
+        Tap(cell / 3, cell % 3);
+    }
+    ASSERT_TRUE(director->IsSolved());
+    world.StepSeconds(0.6); // the board is back at rest; the settle view waits
+    Keys("R 2 E B 0 ^Z");
+    for (int cell = 0; cell < 9; ++cell) {
+        EXPECT_EQ(Height(cell / 3, cell % 3), square[cell / 3][cell % 3]) << "cell " << cell;
+    }
+    EXPECT_EQ(keys->Cursor(), std::nullopt);
+    Keys("Q");
+    world.StepSeconds(0.3);
+    EXPECT_NEAR(yaw(), 90.0f, 0.5f) << "turning the view is no move";
 }

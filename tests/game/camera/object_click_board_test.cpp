@@ -6,7 +6,7 @@
 #include "game/board/board_world.h"
 #include "game/board/game_director.h"
 #include "game/board/slot.h"
-#include "game/data/cfg/stage.h"
+#include "puzzle/cfg/stage.h"
 
 #include <gtest/gtest.h>
 

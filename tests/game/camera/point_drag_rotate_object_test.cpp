@@ -11,6 +11,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using skyline::PointDragRotateObject;
@@ -179,6 +181,56 @@ TEST_F(DragTest, RecoveryRunsWhileDisabledAndTheSettleWaitAllowsDragging) {
     EXPECT_TRUE(topView->ActiveSelf());
     world.StepSeconds(1.0);
     EXPECT_EQ(recovered, 1);
+}
+
+TEST_F(DragTest, AQuarterTurnPlaysOutOverAFifthOfASecondAsADragWould) {
+    world.PointerUp();
+    world.Step();
+    ASSERT_TRUE(drag->TurnQuarter(+1));
+    world.StepFrames(3);
+    EXPECT_FALSE(SameRotation(spin->LocalRotation(), glm::quat(1, 0, 0, 0))) << "it turns at once";
+    EXPECT_FALSE(SameRotation(spin->LocalRotation(), Euler(0, 90, 0))) << "and not in one jump";
+    world.StepSeconds(0.3);
+    EXPECT_TRUE(SameRotation(spin->LocalRotation(), Euler(0, 90, 0))) << "+1 turns as a drag to the left";
+    EXPECT_TRUE(SameRotation(tilt->LocalRotation(), glm::quat(1, 0, 0, 0)));
+    EXPECT_GE(viewChanges, 11) << "each frame of the turn is a view change";
+    const int changes = viewChanges;
+    world.StepFrames(3);
+    EXPECT_EQ(viewChanges, changes) << "a finished turn raises nothing more";
+
+    ASSERT_TRUE(drag->TurnQuarter(-1));
+    ASSERT_TRUE(drag->TurnQuarter(-1));
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(SameRotation(spin->LocalRotation(), Euler(0, -90, 0))) << "turns queue up";
+}
+
+TEST_F(DragTest, AQuarterTurnIsRefusedWhereADragIs) {
+    struct Case {
+        const char* name;
+        std::function<void(DragTest&)> block;
+    };
+    for (const Case& c : {Case{"top view", [](DragTest& t) { t.topViewBtn->OnClick().Invoke(); }},
+                          Case{"recovering", [](DragTest& t) { t.drag->Recovery(); }},
+                          Case{"switched off", [](DragTest& t) { t.drag->SetEnabled(false); }}}) {
+        SCOPED_TRACE(c.name);
+        spin->SetLocalRotation(glm::quat(1, 0, 0, 0));
+        drag->SetEnabled(true);
+        topView->SetActive(false);
+        world.StepSeconds(2.0); // any earlier recovery has ended
+        c.block(*this);
+        EXPECT_FALSE(drag->TurnQuarter(+1));
+        world.StepFrames(20);
+        EXPECT_TRUE(SameRotation(spin->LocalRotation(), glm::quat(1, 0, 0, 0)));
+    }
+    // A turn under way stops where a drag would: the recovery takes the board back to rest.
+    topView->SetActive(false);
+    drag->SetEnabled(true);
+    world.StepSeconds(2.0);
+    ASSERT_TRUE(drag->TurnQuarter(+1));
+    world.StepFrames(3);
+    drag->Recovery();
+    world.StepSeconds(0.6);
+    EXPECT_TRUE(SameRotation(spin->LocalRotation(), glm::quat(1, 0, 0, 0)));
 }
 
 TEST_F(DragTest, RecoveryWithoutATiltPivotStillReachesTheCallback) {

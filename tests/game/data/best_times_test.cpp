@@ -12,6 +12,7 @@
 #include <limits>
 
 using namespace skyline;
+using engine::LogLevel;
 using engine::PlayerPrefs;
 
 namespace {
@@ -38,6 +39,7 @@ TEST_F(BestTimes, EachOfTimeAndMovesKeepsItsBestAndSurvivesARestart) {
         EXPECT_FLOAT_EQ(best.seconds, r.bestSeconds);
         EXPECT_EQ(best.moves, r.bestMoves);
     }
+    PlayerPrefs::Save();   // as the victory saves it, with its city
     PlayerPrefs::Reload(); // as a new run of the game reads the store
     const auto stored = GetBestRun(2);
     ASSERT_TRUE(stored.has_value());
@@ -51,15 +53,40 @@ TEST_F(BestTimes, EachOfTimeAndMovesKeepsItsBestAndSurvivesARestart) {
 }
 
 TEST_F(BestTimes, AStoredBestNoRunCanHaveReadsAsNoneAndTheNextWinWritesOverIt) {
-    PlayerPrefs::SetFloat(BestSecondsKey(0), -3.0f);
-    PlayerPrefs::SetInt(BestMovesKey(0), 5);
-    PlayerPrefs::SetFloat(BestSecondsKey(1), 10.0f);
-    PlayerPrefs::SetString(BestMovesKey(1), "many"); // the wrong type reads as the default
-    PlayerPrefs::SetFloat(BestSecondsKey(3), std::numeric_limits<float>::quiet_NaN());
-    PlayerPrefs::SetInt(BestMovesKey(3), 5);
-    for (int stage : {0, 1, 3}) {
-        EXPECT_FALSE(GetBestRun(stage).has_value()) << stage;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* name;
+        float seconds;
+        int moves;
+        bool read;
+    } cases[] = {
+        {"negative time", -3.0f, 5, false},
+        {"not a number", nan, 5, false},
+        // Once cast to a long and shown as "Best -153722867280912930:-8".
+        {"a time no long holds", 1e19f, 5, false},
+        {"past a hundred hours", kLongestBestSeconds + 1.0f, 5, false},
+        {"no moves", 10.0f, 0, false},
+        {"negative moves", 10.0f, -1, false},
+        {"past a million moves", 10.0f, kMostBestMoves + 1, false},
+        {"the longest and the most", kLongestBestSeconds, kMostBestMoves, true},
+        {"the fastest and the fewest", 0.0f, 1, true},
+    };
+    engine::LogCapture log;
+    engine::ScopedQuietLog quiet;
+    int stage = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::SetFloat(BestSecondsKey(stage), c.seconds);
+        PlayerPrefs::SetInt(BestMovesKey(stage), c.moves);
+        log.Clear();
+        EXPECT_EQ(GetBestRun(stage).has_value(), c.read);
+        EXPECT_EQ(GetBestRun(stage).has_value(), c.read);
+        EXPECT_EQ(log.Count(LogLevel::Warning), c.read ? 0 : 1) << "once per stage";
+        ++stage;
     }
+    PlayerPrefs::SetFloat(BestSecondsKey(stage), 10.0f);
+    PlayerPrefs::SetString(BestMovesKey(stage), "many"); // the wrong type reads as the default
+    EXPECT_FALSE(GetBestRun(stage).has_value());
     const StageRun best = RecordStageRun(0, {42.0f, 9});
     EXPECT_FLOAT_EQ(best.seconds, 42.0f);
     EXPECT_EQ(best.moves, 9);

@@ -133,7 +133,15 @@ TEST_F(GameDataManagerTest, AStagePositionOutsideTheTableIsNoneWithAnErrorLine) 
 TEST_F(GameDataManagerTest, AFirstCompletionAtTheFrontierUnlocksNotifiesOnceAndIsSaved) {
     GameDataManager* manager = BootWithStages(5);
     engine::LogCapture log;
+    // Whatever the SDK does with the notice, the win is on disk by then.
+    int unlockedOnDiskAtTheNotice = -1;
+    const engine::ScopedLogSink atTheNotice([&](LogLevel, const std::string& text) {
+        if (text.rfind("SDK: level completed", 0) == 0) {
+            unlockedOnDiskAtTheNotice = SavedPrefs().GetInt("UnLockedStage");
+        }
+    });
     manager->StoreStageData({"a/1", "b/2", "c/3", "d/4"});
+    EXPECT_EQ(unlockedOnDiskAtTheNotice, 1);
     EXPECT_EQ(PlayerPrefs::GetString("0"), "a/1|b/2|c/3|d/4");
     EXPECT_EQ(manager->UnLockedStage(), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Info, "SDK: level completed"), 1);

@@ -157,6 +157,19 @@ TEST_F(StageTableLoad, AManagerDestroyedMidLoadReportsTheLoadAsFailedOnce) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST_F(StageTableLoad, ARunThatEndsBeforeTheFileArrivesSaysSoWithoutAnError) {
+    WriteTable(TableJson(2));
+    scenes.LoadSceneNow("Boot");
+    world.Step();
+    ASSERT_EQ(GameDataManager::Instance()->TableState(), StageTableState::Loading);
+    engine::LogCapture log;
+    engine::ScopedQuietLog quiet;
+    world.GetRuntime().Quit(); // a run of one frame (--frames 1) ends here
+    engine::DestroyImmediate(GameDataManager::Instance()->GetGameObject());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.CountContaining(LogLevel::Info, "the run ended before the stage table"), 1);
+}
+
 TEST_F(StageTableLoad, AManagerMadeOnDemandHasNoLayoutAndLoadsAtItsOwnFirstFrame) {
     WriteTable(TableJson(2));
     layout = {{4, nullptr, 60.0f}};

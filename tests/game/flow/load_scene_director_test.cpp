@@ -43,9 +43,11 @@ struct BootTest : ::testing::Test {
     LoadSceneDirector* director = nullptr;
     double slowLoadUntil = 0.0;
     int gameBuilds = 0;
+    int bootBuilds = 0;
 
     BootTest() {
         scenes.RegisterScene("Boot", [this](engine::Scene& s) {
+            ++bootBuilds;
             s.CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
             if (slowLoadUntil > 0.0) {
                 s.CreateGameObject("SlowDisk")->AddComponent<ReloadTable>()->until = slowLoadUntil;
@@ -122,6 +124,16 @@ TEST_F(BootTest, ADirectorToldAnotherSceneMovesOnToThatOne) {
         world.Step();
     }
     EXPECT_EQ(scenes.ActiveScene().Name(), "Lobby");
+    EXPECT_EQ(gameBuilds, 0);
+}
+
+TEST_F(BootTest, ADirectorToldItsOwnSceneStaysThere) {
+    engine::testing_support::WriteText(folders.TableFile(), testing_support::TableJson(2));
+    scenes.LoadSceneNow("Boot");
+    director->_nextScene = "Boot";
+    world.StepSeconds(2.0);
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Boot");
+    EXPECT_EQ(bootBuilds, 1) << "loading itself again would boot for ever";
     EXPECT_EQ(gameBuilds, 0);
 }
 

@@ -30,14 +30,15 @@ using skyline::GameMgr;
 using skyline::Guide;
 
 // What the player does, as the guide hears it: a palette height, a tap that hit something, a drag
-// that turned the board.
+// that turned the board, the move that solved it.
 struct Action {
-    enum Kind { Place, Tap, Turn } kind;
+    enum Kind { Place, Tap, Turn, Solve } kind;
     int height = 0;
 };
 constexpr Action Place(int height) { return {Action::Place, height}; }
 constexpr Action Tap{Action::Tap};
 constexpr Action Turn{Action::Turn};
+constexpr Action Solve{Action::Solve};
 
 struct GuideWorld : testing_support::DataManagerWorld {
     Guide* guide = nullptr;
@@ -88,6 +89,9 @@ struct GuideWorld : testing_support::DataManagerWorld {
             break;
         case Action::Turn:
             game->OnViewChanged.Invoke();
+            break;
+        case Action::Solve:
+            game->OnBoardSolved.Invoke();
             break;
         }
     }
@@ -154,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
         GuideCase{"StepThreeIgnoresHeightsAndTaps", true, {Place(3), Tap, Place(3), Tap}, 3, 3, true},
         GuideCase{"TurningTheViewFinishesAndClearsTheFlag", true, {Place(3), Tap, Turn}, 0, 0, false},
         GuideCase{
-            "AFinishedGuideHearsNothingMore", true, {Place(3), Tap, Turn, Place(3), Tap, Turn}, 0, 0, false}),
+            "AFinishedGuideHearsNothingMore", true, {Place(3), Tap, Turn, Place(3), Tap, Turn}, 0, 0, false},
+        GuideCase{"ASolvedBoardHidesTheTurnBubble", true, {Place(3), Tap, Solve}, 3, 0, true},
+        GuideCase{"ATurnAfterTheSolveStillFinishes", true, {Place(3), Tap, Solve, Turn}, 0, 0, false},
+        GuideCase{"ASolvedBoardShowsNoLaterPointer", true, {Place(3), Solve, Tap}, 3, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuideWorld, AFinishedGuideIsAbsentOnTheNextPlayAndAnUnfinishedOneStartsOver) {

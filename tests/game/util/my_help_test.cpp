@@ -272,6 +272,15 @@ TEST(MyHelp, GetRandomPicksDistinctNumbersAboveZeroBelowTheLimit) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
+TEST(MyHelp, GetRandomDrawsFromTheSharedSeededGenerator) {
+    engine::Random::InitState(42);
+    const std::map<int, int> first = MyHelp::GetRandom(4, 100);
+    const std::map<int, int> second = MyHelp::GetRandom(4, 100);
+    EXPECT_NE(first, second) << "each call draws afresh";
+    engine::Random::InitState(42);
+    EXPECT_EQ(MyHelp::GetRandom(4, 100), first) << "a seed picks the same numbers again";
+}
+
 TEST(MyHelp, RandomPointsLieBetweenNavigationMeshCorners) {
     engine::HeadlessWorld world;
     ASSERT_TRUE(engine::NavMesh::SetTriangulation({{{0, 0, 0}, {10, 0, 0}, {0, 0, 10}}, {0, 1, 2}}));
