@@ -3,6 +3,7 @@
 #include "content/city_kit.h"
 #include "content/register_resources.h"
 #include "content/scenes/game_hud.h"
+#include "content/scenes/theme_light.h"
 #include "content/templates/board_pieces.h"
 #include "content/themes/theme.h"
 #include "engine/core/instantiate.h"
@@ -113,17 +114,7 @@ void MakeSun(Scene& scene, const Theme& theme) {
     // From the upper left and a little in front of the default view.
     sun->GetTransform()->SetEulerAngles({52.0f, 62.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
-    if (theme.night) {
-        light->SetColor({0.55f, 0.60f, 0.95f});
-        light->SetIntensity(0.45f);
-        light->SetAmbient({0.22f, 0.22f, 0.40f}, {0.10f, 0.08f, 0.12f});
-    } else {
-        // Toned down from a full sun and sky, which together burn the pale ground and the empty
-        // cells to white: a lit top face now shows about its own colour and the sides fall off.
-        light->SetColor({1.0f, 0.95f, 0.85f});
-        light->SetIntensity(0.75f);
-        light->SetAmbient({0.42f, 0.47f, 0.56f}, {0.26f, 0.22f, 0.18f});
-    }
+    ApplyLight(*light, ThemeLight(theme));
     light->SetShadowStrength(0.65f);
 }
 

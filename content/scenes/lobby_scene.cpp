@@ -2,6 +2,7 @@
 
 #include "content/city_kit.h"
 #include "content/scenes/screen_panel.h"
+#include "content/scenes/theme_light.h"
 #include "content/templates/lobby_templates.h"
 #include "content/themes/theme.h"
 #include "content/ui/ui_kit.h"
@@ -12,8 +13,10 @@
 #include "game/lobby/lobby.h"
 #include "game/lobby/lobby_bg_player.h"
 #include "game/lobby/lobby_keys.h"
+#include "game/lobby/lobby_sky.h"
 #include "game/lobby/stage_preview_item.h"
 #include "game/ui/escape_key.h"
+#include "game/ui/shape_place.h"
 #include "game/ui/window_manager.h"
 
 namespace skyline::content {
@@ -24,6 +27,29 @@ using engine::Scene;
 using engine::Transform;
 
 constexpr float PreviewSpacing = 9.0f;
+
+// The texts of the stage in focus sit on a dark plate, so they read on every theme's sky: under the
+// row on a tall screen, in the top-left corner above it on a wide one.
+constexpr glm::vec2 kInfoPlate{940.0f, 400.0f};
+constexpr RectPlace kInfoTall = RectPlace::Pinned(edge::Bottom, {0.0f, 430.0f}, kInfoPlate);
+constexpr RectPlace kInfoWide = RectPlace::Pinned(edge::TopLeft, {40.0f, -40.0f}, {760.0f, kInfoPlate.y});
+constexpr glm::vec2 kHeadingPlate{640.0f, 140.0f};
+constexpr glm::vec2 kPlayButton{520.0f, 200.0f};
+constexpr float kStarSide = 80.0f;
+constexpr glm::vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
+constexpr glm::vec4 kStarSlot{1.0f, 1.0f, 1.0f, 0.25f};
+
+template <class Widget> Widget* ByShape(Widget* widget, const RectPlace& tall, const RectPlace& wide) {
+    auto* place = widget->GetGameObject()->template AddComponent<ShapePlace>();
+    place->tall = tall;
+    place->wide = wide;
+    return widget;
+}
+
+// A text across the info plate, `top` down from its top edge.
+RectPlace InfoLine(float top, float height) {
+    return {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -top}, {-40.0f, height}};
+}
 
 GameObject* Effect(const char* path, Transform* parent) {
     const GameObject* prefab = engine::Resources::Load<GameObject>(path);
@@ -65,22 +91,39 @@ void BuildLobbyScene(Scene& scene) {
     GameObject* sun = scene.CreateGameObject("Sun");
     sun->GetTransform()->SetEulerAngles({50.0f, 35.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
-    light->SetColor({1.0f, 0.95f, 0.85f});
-    light->SetAmbient({0.55f, 0.65f, 0.80f}, {0.35f, 0.30f, 0.25f});
+    ApplyLight(*light, ThemeLight(look));
+    // The sky and the sun follow the stage in front of the camera.
+    auto* sky = sun->AddComponent<LobbySky>();
+    sky->_camera = camera;
+    sky->_sun = light;
+    sky->_interval = PreviewSpacing;
+    for (const Theme& theme : Themes()) {
+        sky->_looks.push_back(ThemeLight(theme));
+    }
 
     GameObject* previews = scene.CreateGameObject("Previews");
 
     Transform* panel = BuildScreenPanel(scene);
-    engine::Text* level =
-        MakeLabel(scene, "StageText", panel,
-                  {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 720.0f}, {800.0f, 130.0f}}, "Level 1", 96,
-                  palette::Ink);
-    engine::Text* name = MakeLabel(
-        scene, "ThemeText", panel,
-        {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 620.0f}, {900.0f, 100.0f}}, "", 62, palette::Ink);
-    engine::Text* best = MakeLabel(
-        scene, "BestText", panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 540.0f}, {900.0f, 80.0f}},
-        "", 50, palette::Calm);
+    engine::Image* info =
+        ByShape(MakePlate(scene, "Info", panel, kInfoTall, palette::HudPlate, 50), kInfoTall, kInfoWide);
+    engine::Text* level = MakeLabel(scene, "StageText", info->GetTransform(), InfoLine(15.0f, 110.0f),
+                                    "Level 1", 88, palette::White);
+    engine::Text* name =
+        MakeLabel(scene, "ThemeText", info->GetTransform(), InfoLine(125.0f, 80.0f), "", 56, palette::White);
+    engine::Text* best =
+        MakeLabel(scene, "BestText", info->GetTransform(), InfoLine(210.0f, 70.0f), "", 46, palette::White);
+    GameObject* stars = MakeRect(scene, "Stars", info->GetTransform(), InfoLine(290.0f, kStarSide));
+    std::vector<engine::Ref<GameObject>> starMarks;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* slot = MakeIcon(
+            scene, "StarSlot" + std::to_string(i), stars->GetTransform(),
+            RectPlace::At(edge::Centre, {(float(i) - 1.0f) * 1.2f * kStarSide, 0.0f}, glm::vec2(kStarSide)),
+            Icon::Star, kStarSlot);
+        starMarks.emplace_back(MakeIcon(scene, "Star", slot->GetTransform(),
+                                        RectPlace::At(edge::Centre, {0, 0}, glm::vec2(kStarSide)), Icon::Star,
+                                        kGold)
+                                   ->GetGameObject());
+    }
     engine::Button* last =
         MakeIconButton(scene, "LastButton", panel,
                        {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {150.0f, 190.0f}},
@@ -89,16 +132,21 @@ void BuildLobbyScene(Scene& scene) {
         MakeIconButton(scene, "NextButton", panel,
                        {{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-40.0f, 0.0f}, {150.0f, 190.0f}},
                        Icon::Right, palette::HudPlate);
-    engine::Button* play =
-        MakeButton(scene, "PlayButton", panel,
-                   {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 300.0f}, {520.0f, 200.0f}}, "Play",
-                   palette::Accent, 90);
+    engine::Button* play = ByShape(MakeButton(scene, "PlayButton", panel,
+                                              RectPlace::Pinned(edge::Bottom, {0.0f, 200.0f}, kPlayButton),
+                                              "Play", palette::Accent, 90),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, 200.0f}, kPlayButton),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, 60.0f}, kPlayButton));
     MakeIcon(scene, "PlayIcon", play->GetTransform(),
              {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {100.0f, 100.0f}}, Icon::Play,
              palette::White);
-    MakeLabel(scene, "Heading", panel,
-              {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 140.0f}}, "Your cities", 96,
-              palette::Ink);
+    engine::Image* heading =
+        ByShape(MakePlate(scene, "HeadingPlate", panel,
+                          RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate), palette::HudPlate, 50),
+                RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate),
+                RectPlace::Pinned(edge::TopRight, {-40.0f, -40.0f}, kHeadingPlate));
+    MakeLabel(scene, "Heading", heading->GetTransform(), RectPlace::Fill(), "Your cities", 80,
+              palette::White);
 
     GameObject* controller = scene.CreateGameObject("Lobby");
     auto* lobby = controller->AddComponent<Lobby>();
@@ -112,6 +160,9 @@ void BuildLobbyScene(Scene& scene) {
     lobby->_interval = PreviewSpacing;
     lobby->_camera = camera;
     lobby->_bestText = best;
+    lobby->_panel = engine::RequireRectTransform(*panel->GetGameObject());
+    lobby->_starRow = stars;
+    lobby->_starMarks = std::move(starMarks);
 
     // Escape asks before it quits, here as in play.
     auto* windows = controller->AddComponent<WindowManager>();

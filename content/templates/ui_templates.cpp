@@ -117,9 +117,9 @@ void MakeHelpWindow(Scene& store) {
     // On a phone without a keyboard the keys would only puzzle: the card ends after the moves.
     const bool keys = !engine::Handheld::IsTouchOnly();
     constexpr float keysHeight = 400.0f;
-    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow,
-                                  CardPlace::Centred({960.0f, keys ? 2020.0f : 2020.0f - keysHeight}),
-                                  "How to play");
+    WindowFrame frame =
+        MakeFrame(store, WindowName::HelpWindow,
+                  CardPlace::Centred({960.0f, keys ? 2020.0f : 2020.0f - keysHeight}), "How to play");
     // The label wraps each paragraph to the card's width; a line break of its own wrapped again.
     auto line = [&](const std::string& name, float top, float height, const std::string& text) {
         MakeLabel(store, name, frame.card,
@@ -189,10 +189,9 @@ constexpr glm::vec2 kSheetTall{1000.0f, 800.0f};
 constexpr glm::vec2 kSheetWide{1500.0f, 420.0f};
 constexpr float kSheetInset = 30.0f; // up from the safe area's bottom edge
 constexpr glm::vec4 kSheetShade{0.05f, 0.06f, 0.10f, 0.18f};
-constexpr float kSheetStarsWide = 600.0f; // the wide sheet's left part: title and stars
-constexpr glm::vec2 kSheetButton{520.0f, 150.0f};
-constexpr glm::vec2 kSheetButtonWide{340.0f, 150.0f};
-constexpr float kSheetWordsWide = kSheetWide.x - kSheetStarsWide - kSheetButtonWide.x - 80.0f;
+constexpr float kSheetStarsWide = 600.0f;         // the wide sheet's left part: title and stars
+constexpr glm::vec2 kSheetButton{400.0f, 150.0f}; // one size in both arrangements: its plate is drawn for it
+constexpr float kSheetWordsWide = kSheetWide.x - kSheetStarsWide - kSheetButton.x - 80.0f;
 
 // Three stars, empty outlines with the golden star over each, which starts unpopped (scale 0).
 std::vector<engine::Ref<engine::Animation>> MakeStars(Scene& store, Transform* card, glm::vec4 gold) {
@@ -232,9 +231,11 @@ void MakeSettleWindow(Scene& store, std::string_view name, const std::string& ti
     ByShape(MakeLabel(store, "Message", frame.card, {}, message, 46, palette::Ink),
             {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -345.0f}, {-80.0f, 110.0f}},
             RectPlace::Pinned(edge::TopLeft, {wordsLeft, -50.0f}, {kSheetWordsWide, 150.0f}));
-    engine::Button* next = ByShape(MakeButton(store, "Next", frame.card, {}, button, buttonColour, 64),
+    engine::Button* next = ByShape(MakeButton(store, "Next", frame.card,
+                                              RectPlace::Pinned(edge::Bottom, {0.0f, 40.0f}, kSheetButton),
+                                              button, buttonColour, 64),
                                    RectPlace::Pinned(edge::Bottom, {0.0f, 40.0f}, kSheetButton),
-                                   RectPlace::Pinned(edge::Right, {-40.0f, 0.0f}, kSheetButtonWide));
+                                   RectPlace::Pinned(edge::Right, {-40.0f, 0.0f}, kSheetButton));
     auto* window = frame.root->AddComponent<CommonWinSettleWindow>();
     window->_closeBtn = next;
     window->_starAnims = std::move(stars);

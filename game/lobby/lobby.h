@@ -3,7 +3,7 @@
 // focus, the arrow buttons and horizontal swipes move the focus, and the play button starts the
 // stage in focus. While a window is open (the quit window) the row takes no swipe.
 //
-// Only the previews near the camera are kept active, so a frame costs what is on screen however
+// Only the previews the camera can see are kept active, so a frame costs what is on screen however
 // many cities are stored; the others wait inactive and are switched on as the camera comes by.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/lobby/stage_preview_item.h"
 #include "game/ui/window_manager.h"
@@ -45,10 +46,14 @@ public:
     engine::Ref<engine::Text> _ThemeText;      // the Name of the stage in focus
     engine::Ref<engine::Text> _bestText;       // optional: the best run of the stage in focus, if solved
     engine::Ref<WindowManager> _windowManager; // optional: while one of its windows is open the row stays
-    float _checkTime = 0.1f;                   // a swipe lasts strictly longer, in seconds
-    float _duration = 0.0f;                    // of the press under way
-    glm::vec3 _startPos{0.0f};                 // pointer at the press, in screen pixels
-    // Previews within this many intervals of the camera stay active; the camera sees that far.
+    engine::Ref<engine::RectTransform> _panel; // optional: the safe-area panel the swipe is measured on
+    float _swipeDistance = 300.0f;             // a swipe goes farther, in the panel's design units
+    engine::Ref<engine::GameObject> _starRow;  // optional: shown for a solved stage in focus
+    std::vector<engine::Ref<engine::GameObject>> _starMarks; // shown up to the stage's best stars
+    float _checkTime = 0.1f;                                 // a swipe lasts strictly longer, in seconds
+    float _duration = 0.0f;                                  // of the press under way
+    glm::vec3 _startPos{0.0f};                               // pointer at the press, in screen pixels
+    // Previews within this many intervals of the camera stay active, and as far as it sees besides.
     float _shownRange = 1.5f;
 
     // Slides the camera to the preview in focus and refreshes the arrows and texts.
@@ -80,6 +85,11 @@ private:
     // The cached template at `path`; null when nothing is registered there.
     const engine::GameObject* BuildingTemplate(const std::string& path);
     void ShowPreviewsNearCamera();
+    // In intervals either side of the camera: as far as it sees along the row, a preview's width
+    // beyond, and never below _shownRange.
+    [[nodiscard]] float VisibleRange() const;
+    // Screen pixels a press must travel to be a swipe.
+    [[nodiscard]] float SwipePixels() const;
 
     // A press counts as a swipe only when it began with no window open: one that started on the
     // quit window's buttons moves nothing behind it when it ends.

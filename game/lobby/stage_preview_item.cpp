@@ -48,9 +48,8 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
         }
         engine::GameObject* copy = engine::Instantiate(*building, root);
         // The board's own centring, so the miniature stands like the board it was built on.
-        copy->GetTransform()->SetLocalPosition({CalculateLayoutOffset(i / n, n, _interval),
-                                                0.0f,
-                                                CalculateLayoutOffset(i % n, n, _interval)});
+        copy->GetTransform()->SetLocalPosition(
+            {CalculateLayoutOffset(i / n, n, _interval), 0.0f, CalculateLayoutOffset(i % n, n, _interval)});
     }
 }
 
