@@ -71,8 +71,8 @@ WindowFrame MakeFrame(Scene& store, std::string_view name, const CardPlace& card
     return {root, card->GetTransform(), titleText};
 }
 
-RectPlace BottomButton(float width) {
-    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {width, 150.0f}};
+RectPlace BottomButton(float width, float up = 60.0f) {
+    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, up}, {width, 150.0f}};
 }
 
 RectPlace CornerClose() {
@@ -133,17 +133,17 @@ void MakeHelpWindow(Scene& store) {
          "A sign says how many buildings you see from its side: a taller building hides the smaller ones "
          "behind it.");
     MakeWorkedLine(store, frame.card, -700.0f);
-    line("Moves", -1020.0f, 440.0f,
+    line("Moves", -1000.0f, 440.0f,
          "Pick a height at the bottom, then tap a cell, or tap a cell first, then a height. 0 empties a "
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
     if (keys) {
-        line("Keys", -1390.0f, keysHeight,
+        line("Keys", -1340.0f, keysHeight,
              "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, "
              "Backspace empties, Q and E (or [ and ]) turn the board, T looks from the top, H gives a "
              "hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
     }
-    engine::Button* close =
-        MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
+    engine::Button* close = MakeButton(store, "Close", frame.card, BottomButton(520.0f, 30.0f), "Got it",
+                                       palette::Calm, 64); // under eight lines of keys
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;
     RegisterWindow(frame);
 }
