@@ -32,6 +32,10 @@ constexpr float kPaletteSpacing = 14.0f;
 constexpr int kPalettePadding = 15;
 constexpr glm::vec2 kBubble{700.0f, 130.0f}; // a guide hint
 constexpr glm::vec2 kBubbleArrow{70.0f, 70.0f};
+constexpr float kArrowTuck = 6.0f;         // the arrow's top under the bubble's edge, so the two join
+constexpr float kGap = 20.0f;              // between neighbouring pieces that are not in one row
+constexpr float kBoardBubbleY = 520.0f;    // a tall screen's bubble over the board, up from the centre
+constexpr float kBoardBubbleInset = 60.0f; // a wide screen's, down from the top
 constexpr glm::vec2 kBanner{760.0f, 150.0f};
 constexpr float kBannerInset = 230.0f;
 
@@ -40,13 +44,13 @@ constexpr float kBannerInset = 230.0f;
 constexpr float kToolRowY = 330.0f;
 constexpr float kPaletteY = 60.0f;
 constexpr glm::vec2 kPaletteRow{1040.0f, 250.0f};
-constexpr float kHintTextY = kToolRowY + kButton.y + 20.0f;
+constexpr float kHintTextY = kToolRowY + kButton.y + kGap;
 constexpr float kHintTextHeight = 110.0f;
-constexpr float kBoardBottom = kToolRowY + kPitch + kButton.y + 20.0f; // clear above the notes switch
-constexpr float kBoardTop = kTopInset + kButton.y + 20.0f;
+constexpr float kBoardBottom = kToolRowY + kPitch + kButton.y + kGap; // clear above the notes switch
+constexpr float kBoardTop = kTopInset + kButton.y + kGap;
 // The pick-a-height bubble sits over the tools with its arrow in the gap between Undo and Hint.
 // Left of the centre, so its right end stays clear of the notes switch above the eraser.
-constexpr float kPickBubbleY = kToolRowY + kPitch + 20.0f;
+constexpr float kPickBubbleY = kToolRowY + kPitch + kGap;
 constexpr float kPickBubbleX = -40.0f;
 constexpr float kPickArrowX =
     (kMargin + kPitch + kButton.x + 540.0f - kHintButton.x / 2.0f) / 2.0f - 540.0f - kPickBubbleX;
@@ -56,14 +60,16 @@ constexpr float kPickArrowX =
 // and on the right the level over the palette as a column of pairs, within the right thumb's reach.
 constexpr float kToolColumn = kButton.x + kPitch;         // two buttons and their gap
 constexpr float kToolColumnTop = kMargin + 3.0f * kPitch; // the three rows of tools, from the bottom
+// Pairs of heights 0..5: three rows of two.
 constexpr glm::vec2 kPaletteColumn{2.0f * kPaletteButtonSize.x + kPaletteSpacing + 2.0f * kPalettePadding,
-                                   660.0f};
+                                   3.0f * kPaletteButtonSize.y + 2.0f * kPaletteSpacing +
+                                       2.0f * kPalettePadding};
 constexpr glm::vec2 kLevelPlateWide{kPaletteColumn.x, 120.0f};
 constexpr float kBoardLeftWide = kMargin + kToolColumn + 30.0f;
 constexpr float kBoardRightWide = kMargin + kPaletteColumn.x + 30.0f;
 constexpr float kBoardCentreWide = (kBoardLeftWide - kBoardRightWide) / 2.0f; // off the panel's centre
-constexpr float kBoardInsetWide = 20.0f;                                      // above and below
-constexpr float kHintTextTopWide = kTopInset + kButton.y + 20.0f;
+constexpr float kBoardInsetWide = kGap;                                       // above and below
+constexpr float kHintTextTopWide = kTopInset + kButton.y + kGap;
 // Down to the tools on a phone turned (1080 units high); taller screens leave room below it.
 constexpr float kHintTextHeightWide = 1080.0f - kHintTextTopWide - kToolColumnTop;
 
@@ -75,7 +81,7 @@ constexpr int kBannerFont = 72;
 
 // Under a bubble over the board, the arrow points down at it from the bubble's middle.
 constexpr RectPlace kBoardArrow =
-    RectPlace::At(edge::Bottom, {0.0f, -kBubbleArrow.y / 2.0f - 6.0f}, kBubbleArrow);
+    RectPlace::At(edge::Bottom, {0.0f, -kBubbleArrow.y / 2.0f - kArrowTuck}, kBubbleArrow);
 
 // Where each of the screen's pieces sits, for one arrangement.
 struct HudLayout {
@@ -105,8 +111,9 @@ constexpr HudLayout kTall{
     .palette = RectPlace::Pinned(edge::Bottom, {0.0f, kPaletteY}, kPaletteRow),
     .boardArea = RectPlace::Inset(0.0f, kBoardBottom, 0.0f, kBoardTop),
     .pickBubble = RectPlace::Pinned(edge::Bottom, {kPickBubbleX, kPickBubbleY}, kBubble),
-    .pickArrow = RectPlace::At(edge::Bottom, {kPickArrowX, -kBubbleArrow.y / 2.0f - 6.0f}, kBubbleArrow),
-    .boardBubble = RectPlace::At(edge::Centre, {0.0f, 520.0f}, kBubble),
+    .pickArrow =
+        RectPlace::At(edge::Bottom, {kPickArrowX, -kBubbleArrow.y / 2.0f - kArrowTuck}, kBubbleArrow),
+    .boardBubble = RectPlace::At(edge::Centre, {0.0f, kBoardBubbleY}, kBubble),
     .boardArrow = kBoardArrow,
     .banner = RectPlace::Pinned(edge::Top, {0.0f, -kBannerInset}, kBanner),
 };
@@ -127,10 +134,10 @@ constexpr HudLayout kWide{
     .boardArea = RectPlace::Inset(kBoardLeftWide, kBoardInsetWide, kBoardRightWide, kBoardInsetWide),
     // Over the palette's column, its arrow down at the column's middle.
     .pickBubble = RectPlace::Pinned(edge::BottomRight,
-                                    {-kMargin, kMargin + kPaletteColumn.y + kBubbleArrow.y + 20.0f}, kBubble),
-    .pickArrow = RectPlace::At(edge::BottomRight, {-kPaletteColumn.x / 2.0f, -kBubbleArrow.y / 2.0f - 6.0f},
-                               kBubbleArrow),
-    .boardBubble = RectPlace::Pinned(edge::Top, {kBoardCentreWide, -60.0f}, kBubble),
+                                    {-kMargin, kMargin + kPaletteColumn.y + kBubbleArrow.y + kGap}, kBubble),
+    .pickArrow = RectPlace::At(edge::BottomRight,
+                               {-kPaletteColumn.x / 2.0f, -kBubbleArrow.y / 2.0f - kArrowTuck}, kBubbleArrow),
+    .boardBubble = RectPlace::Pinned(edge::Top, {kBoardCentreWide, -kBoardBubbleInset}, kBubble),
     .boardArrow = kBoardArrow,
     .banner = RectPlace::Pinned(edge::Top, {kBoardCentreWide, -kMargin}, kBanner),
 };
