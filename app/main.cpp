@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     }
 #else
     if (!options.headless) {
-        engine::LogWarning("Skyline: built without the window backend; running headless");
+        engine::LogWarning("APP: built without the window backend; running headless");
     }
 #endif
     return RunHeadless(options, session.get());

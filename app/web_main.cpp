@@ -78,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE double skyline_time_frames(int count) {
 int main(int argc, char** argv) {
     auto parsed = skyline::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        engine::LogError("Skyline: the page's query is wrong: " + parsed.error);
+        engine::LogError("APP: the page's query is wrong: " + parsed.error);
         engine::web::TellPageFailed(parsed.error);
         return 2;
     }

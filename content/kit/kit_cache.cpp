@@ -67,7 +67,7 @@ glm::vec2 PaletteUv(glm::vec3 colour) {
         }
     }
     if (swatch == kSwatchesPerRow * kSwatchesPerRow) {
-        engine::LogWarning("Content: the palette is full; a colour shows as the last swatch");
+        engine::LogWarning("CONTENT: the palette is full; a colour shows as the last swatch");
         --swatch;
     }
     const glm::ivec2 corner = Corner(swatch);

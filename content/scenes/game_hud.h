@@ -1,7 +1,8 @@
 // The play scene's screen: the safe-area panel with the HUD (stage number, lobby and settings
-// buttons, top view, undo, redo, hint and clear, and the hint's words) and the board's area between
-// them, the height palette with its button template, the first-play guide's three hints and the
-// root the windows open under; each piece placed for the screen's shape.
+// buttons, top view, the notes switch, undo, redo, hint and clear, and the hint's words) and the
+// board's area between them, the height palette with its button template, the settle banner, the
+// first-play guide's three hints and the root the windows open under; each piece placed for the
+// screen's shape.
 #pragma once
 
 #include "engine/core/game_object.h"

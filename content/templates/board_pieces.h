@@ -1,7 +1,7 @@
 // The play board's templates: the six pool pieces (the empty piece and blocks 1..5, each with its
-// selection arrow and warning model), the slot, the clue sign of each theme, the keyboard cursor and
-// a foundation per board size, and
-// the layout setting of each size that the data manager hands to the director.
+// selection arrow and warning model), the slot, the clue sign of each theme, the keyboard cursor,
+// the hint marker and a foundation per board size, and the layout setting of each size that the data
+// manager hands to the director.
 #pragma once
 
 #include "content/themes/theme.h"

@@ -90,7 +90,7 @@ const Theme& ThemeOrDefault(std::string_view token) {
     if (const Theme* theme = FindTheme(token)) {
         return *theme;
     }
-    engine::LogWarning("Content: no theme '" + std::string(token) + "'; the stage is dressed as " +
+    engine::LogWarning("CONTENT: no theme '" + std::string(token) + "'; the stage is dressed as " +
                        Table().front().token);
     return Table().front();
 }

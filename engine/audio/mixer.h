@@ -1,6 +1,7 @@
 // The mixer: what AudioSources play through. It is the seam between the runtime and a sound
 // backend: the headless mixer (headless_mixer.h) plays silently in game time; the window backend
-// serves the same interface with SDL_mixer, one mixer channel per source.
+// serves the same interface with SDL_mixer, one mixer channel per source, and the web backend with
+// OpenAL (openal_mixer.h).
 //
 // Contract for an implementation:
 // - AcquireChannel gives a channel that belongs to one source until it is released; the source

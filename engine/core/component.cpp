@@ -50,7 +50,7 @@ void Component::SetEnabled(bool enabled) {
 
 SequenceHandle Component::StartCoroutine(Sequence sequence) {
     if (!_gameObject || !_gameObject->ActiveInHierarchy() || _destroying) {
-        LogError("Coroutine couldn't be started because the game object '" +
+        LogError("CORE: coroutine couldn't be started because the game object '" +
                  (_gameObject ? _gameObject->Name() : std::string("?")) + "' is inactive!");
         return {};
     }

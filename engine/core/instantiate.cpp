@@ -32,7 +32,7 @@ public:
         for (std::size_t i = 1; i < original._components.size(); ++i) {
             const Component& c = *original._components[i];
             if (!c._cloner) {
-                LogError("Instantiate: a component of '" + original.Name() +
+                LogError("CORE: Instantiate: a component of '" + original.Name() +
                          "' cannot be copied; it is left out");
                 continue;
             }
@@ -93,7 +93,8 @@ private:
 
 GameObject* InstantiateInto(const GameObject& original, Scene& scene, Transform* parent) {
     if (parent && parent->GetGameObject()->GetScene() != &scene) {
-        LogError("Instantiate: parent '" + parent->GetGameObject()->Name() + "' is not in the target scene");
+        LogError("CORE: Instantiate: parent '" + parent->GetGameObject()->Name() +
+                 "' is not in the target scene");
         return nullptr;
     }
     GameObject* copy;

@@ -1,4 +1,16 @@
 // The engine log: one line per message to stderr and to every installed sink.
+//
+// A line starts with its module in capitals, one spelling per module ("RENDER: ..."); a call's name
+// may follow when it says which call refused ("CORE: SetParent: ..."). Modules by room:
+//   engine/  core CORE, render and GL RENDER, audio AUDIO, physics PHYSICS, input INPUT, ui UI,
+//            tween TWEEN, overlay OVERLAY, device DEVICE, automation SCRIPT; services: preferences
+//            PREFS, resources RESOURCES, shipped data DATA, publisher SDK; backends: WINDOW, FONT,
+//            SCREENSHOT, SHOWCASE, HEADLESS, WEB
+//   game/    board BOARD, camera CAMERA, data DATA, flow FLOW, lobby LOBBY, scenery SCENERY,
+//            ui UI, util UTIL, audio AUDIO, automation SCRIPT
+//   content/ CONTENT, puzzle/ PUZZLE, app/ APP (its script session SCRIPT)
+// The game's Chinese error lines and the test window's "Next Level" and "Replay" keep their given
+// text.
 #pragma once
 
 #include <functional>

@@ -180,12 +180,12 @@ void DestroyImmediate(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Lifecycle::DestroyImmediate(*go);
     } else if (auto* transform = dynamic_cast<Transform*>(object)) {
-        LogError("Destroying the Transform of '" + transform->GetGameObject()->Name() +
+        LogError("CORE: destroying the Transform of '" + transform->GetGameObject()->Name() +
                  "' is not allowed; destroy the GameObject instead");
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         Lifecycle::DestroyImmediate(*component);
     } else if (object) {
-        LogError("DestroyImmediate: '" + object->Name() + "' is neither a GameObject nor a component");
+        LogError("CORE: DestroyImmediate: '" + object->Name() + "' is neither a GameObject nor a component");
     }
 }
 

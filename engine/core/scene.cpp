@@ -20,7 +20,8 @@ Scene::~Scene() {
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     if (parent && parent->GetGameObject()->GetScene() != this) {
-        LogError("CreateGameObject: parent '" + parent->GetGameObject()->Name() + "' is in another scene");
+        LogError("CORE: CreateGameObject: parent '" + parent->GetGameObject()->Name() +
+                 "' is in another scene");
         parent = nullptr;
     }
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), this));
@@ -118,7 +119,7 @@ bool SceneManager::HasScene(const std::string& name) const { return _builders.co
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
-        LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        LogError("CORE: scene '" + name + "' couldn't be loaded because it has not been registered");
         return;
     }
     _pending.push_back({name, Runtime::Current().CurrentOrNextFrame(), nullptr});
@@ -127,7 +128,7 @@ void SceneManager::LoadScene(const std::string& name) {
 std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto operation = std::make_shared<AsyncOperation>();
     if (!HasScene(name)) {
-        LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        LogError("CORE: scene '" + name + "' couldn't be loaded because it has not been registered");
         return operation;
     }
     _pending.push_back({name, Runtime::Current().CurrentOrNextFrame() + 1, operation});
@@ -140,8 +141,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     }
     Transform* root = object->GetTransform()->Root();
     if (root != object->GetTransform()) {
-        LogWarning("DontDestroyOnLoad only works for root objects; keeping the root of '" + object->Name() +
-                   "'");
+        LogWarning("CORE: DontDestroyOnLoad only works for root objects; keeping the root of '" +
+                   object->Name() + "'");
     }
     Scene* from = root->GetGameObject()->GetScene();
     if (from && from != _persistent.get() && from->IsRunning()) {
@@ -169,7 +170,7 @@ void SceneManager::ApplyPendingLoad(long frame) {
 void SceneManager::LoadSceneNow(const std::string& name) {
     auto it = _builders.find(name);
     if (it == _builders.end()) {
-        LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        LogError("CORE: scene '" + name + "' couldn't be loaded because it has not been registered");
         return;
     }
     _active->DestroyAll();

@@ -190,7 +190,9 @@ void SequenceScheduler::Compact() {
 
 // ---- awaiters -------------------------------------------------------------------------------
 
-void Sequence::promise_type::unhandled_exception() { LogError("timed sequence ended by an exception"); }
+void Sequence::promise_type::unhandled_exception() {
+    LogError("CORE: a timed sequence ended by an exception");
+}
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
     if (this != &other) {

@@ -162,14 +162,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     if (parent && (parent == this || parent->IsChildOf(this))) {
-        LogError("SetParent: '" + GetGameObject()->Name() + "' cannot be parented under its own descendant");
+        LogError("CORE: SetParent: '" + GetGameObject()->Name() +
+                 "' cannot be parented under its own descendant");
         return;
     }
     GameObject& object = *GetGameObject();
     Scene* from = object.GetScene();
     Scene* to = parent ? parent->GetGameObject()->GetScene() : from;
     if (from && to && from != to && from->IsRunning() != to->IsRunning()) {
-        LogError("SetParent: '" + object.Name() +
+        LogError("CORE: SetParent: '" + object.Name() +
                  "' cannot move between a template store and a running scene");
         return;
     }
@@ -198,7 +199,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) {
-        LogError("Transform child out of bounds: " + std::to_string(index));
+        LogError("CORE: transform child out of bounds: " + std::to_string(index));
         return nullptr;
     }
     return _children[static_cast<std::size_t>(index)];

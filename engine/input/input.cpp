@@ -35,7 +35,7 @@ bool ValidButton(int button) {
     }
     static std::set<int> warned;
     if (warned.insert(button).second) {
-        LogWarning("Input: there is no pointer button " + std::to_string(button) + " (buttons are 0 to " +
+        LogWarning("INPUT: there is no pointer button " + std::to_string(button) + " (buttons are 0 to " +
                    std::to_string(InputState::kButtons - 1) + "); it reads as not pressed");
     }
     return false;
@@ -65,7 +65,7 @@ float Input::GetAxis(std::string_view name) {
     static std::set<std::string, std::less<>> warned;
     if (!warned.contains(name)) {
         warned.emplace(name);
-        LogWarning("Input axis '" + std::string(name) + "' is not set up; it reads 0");
+        LogWarning("INPUT: axis '" + std::string(name) + "' is not set up; it reads 0");
     }
     return 0.0f;
 }

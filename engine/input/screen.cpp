@@ -53,7 +53,7 @@ Rect Screen::SafeArea() {
     if (!clipped) {
         if (!s.warnedOffScreen) {
             s.warnedOffScreen = true;
-            LogWarning("Screen: the safe area " + Describe(*s.safeArea) + " lies off the " +
+            LogWarning("INPUT: the safe area " + Describe(*s.safeArea) + " lies off the " +
                        std::to_string(s.width) + "x" + std::to_string(s.height) +
                        " screen; using the whole screen");
         }
@@ -74,7 +74,7 @@ void Screen::SetSafeArea(const Rect& area) {
     const bool finite = std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) &&
                         std::isfinite(area.height);
     if (!finite || area.width <= 0 || area.height <= 0) {
-        LogWarning("Screen: a safe area needs a positive width and height, got " + Describe(area) +
+        LogWarning("INPUT: a safe area needs a positive width and height, got " + Describe(area) +
                    "; keeping the previous one");
         return;
     }

@@ -19,7 +19,7 @@ bool HeadlessOverlay::BeginFrame() {
 
 void HeadlessOverlay::EndFrame() {
     if (_press) {
-        LogWarning("Overlay: no button labelled '" + *_press + "' was drawn; the press is dropped");
+        LogWarning("OVERLAY: no button labelled '" + *_press + "' was drawn; the press is dropped");
         _press.reset();
     }
     _lastFrame = std::move(_drawing);

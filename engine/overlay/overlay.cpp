@@ -16,7 +16,7 @@ Overlay* Drawing(std::string_view call) {
         static bool warned = false;
         if (!warned) {
             warned = true;
-            LogWarning("Overlay: GUI::" + std::string(call) +
+            LogWarning("OVERLAY: GUI::" + std::string(call) +
                        " was called outside OnGUI; the overlay draws only from OnGUI");
         }
     }

@@ -37,7 +37,7 @@ std::function<void()>& SavedListener() {
 void SayReadOnly(OpenStore& open, std::string_view why) {
     if (!open.readOnlySaid) {
         open.readOnlySaid = true;
-        LogWarning("PlayerPrefs: " + std::string(why) +
+        LogWarning("PREFS: " + std::string(why) +
                    "; this game plays with the progress it reads there, keeps what changes in memory and "
                    "does not save it");
     }

@@ -176,7 +176,7 @@ void PreferenceStore::Load() {
     }
     if (file.state == FileState::Unreadable) {
         _canSave = false;
-        LogWarning("PlayerPrefs: [" + _file.string() + "] " + file.problem +
+        LogWarning("PREFS: [" + _file.string() + "] " + file.problem +
                    "; left as it is, and this run's progress is kept in memory only, not saved");
         return;
     }
@@ -188,7 +188,7 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::SetAside(const std::string& problem) {
-    const std::string start = "PlayerPrefs: [" + _file.string() + "] " + problem + "; starting empty, ";
+    const std::string start = "PREFS: [" + _file.string() + "] " + problem + "; starting empty, ";
     if (_access == StoreAccess::ReadOnly) {
         LogWarning(start + "left as it is");
         return;
@@ -234,7 +234,7 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     if (!json_io::IsValidUtf8(key)) {
         std::string shown;
         json_io::AppendJsonString(shown, key);
-        LogWarning("PlayerPrefs: the key " + shown + " is not valid UTF-8 and cannot be stored; ignored");
+        LogWarning("PREFS: the key " + shown + " is not valid UTF-8 and cannot be stored; ignored");
         return;
     }
     auto it = _entries.find(key);
@@ -305,14 +305,14 @@ bool PreferenceStore::Save() const {
     std::string error;
     if (!WriteFileAtomically(_file, text, error)) {
         if (!_saveFailing) {
-            LogError("PlayerPrefs: could not save: " + error +
+            LogError("PREFS: could not save: " + error +
                      "; progress is kept in memory and saved again once it can be");
         }
         _saveFailing = true;
         return false;
     }
     if (_saveFailing) {
-        Log("PlayerPrefs: saved again to " + _file.string());
+        Log("PREFS: saved again to " + _file.string());
     }
     _saveFailing = false;
     return true;

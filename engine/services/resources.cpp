@@ -29,12 +29,12 @@ public:
     void Add(std::string_view rawPath, Entry entry) {
         std::string path(Trim(rawPath));
         if (path.empty()) {
-            LogError("Resources: cannot register an object under an empty path");
+            LogError("RESOURCES: cannot register an object under an empty path");
             return;
         }
         auto [it, added] = _byPath.try_emplace(path);
         if (!added) {
-            LogWarning("Resources: [" + path +
+            LogWarning("RESOURCES: [" + path +
                        "] registered again; the later object replaces the earlier one");
         }
         it->second = std::move(entry);
@@ -89,7 +89,7 @@ Scene& Resources::TemplateStore() { return Registry().templates; }
 void Resources::Register(std::string_view path, GameObject& templateObject) {
     Scene* scene = templateObject.GetScene();
     if (scene && scene->IsRunning()) {
-        LogError("Resources: [" + std::string(path) + "] '" + templateObject.Name() +
+        LogError("RESOURCES: [" + std::string(path) + "] '" + templateObject.Name() +
                  "' is an object of a running scene, not a template; not registered");
         return;
     }
@@ -98,7 +98,7 @@ void Resources::Register(std::string_view path, GameObject& templateObject) {
 
 void Resources::Register(std::string_view path, std::shared_ptr<Object> resource) {
     if (!resource) {
-        LogError("Resources: [" + std::string(path) + "] cannot register a null resource");
+        LogError("RESOURCES: [" + std::string(path) + "] cannot register a null resource");
         return;
     }
     Registry().Add(path, Entry{std::move(resource), {}});

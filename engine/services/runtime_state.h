@@ -1,4 +1,5 @@
-// Per-runtime state of a service (tweens, file requests, the resource registry, the publisher SDK).
+// Per-runtime state of a service (tweens, animations, physics, the navigation mesh, file requests,
+// the resource registry, the publisher SDK).
 //
 // The runtime owns the state, through a quit handler that it keeps until it is destroyed, so the
 // state is made on first use in a runtime and ends with it: a test's fresh world never sees the

@@ -81,7 +81,7 @@ Tween TweenEngine::Add(Motion motion, Transform* transform, float duration) {
     record->transform = Ref<Transform>(transform);
     record->target = Ref<Object>(transform);
     if (!(duration >= 0.0f)) { // negative or NaN: a NaN would never finish and move to NaN
-        LogWarning("Tween: duration " + std::to_string(duration) +
+        LogWarning("TWEEN: duration " + std::to_string(duration) +
                    " is not a time; the tween finishes at once");
         duration = 0.0f;
     }

@@ -24,7 +24,7 @@ void BuildFlyer::Start() {
 
 void BuildFlyer::Fly() {
     if (_amount > static_cast<int>(_flyers.size())) {
-        engine::LogWarning("BuildFlyer: " + std::to_string(_amount) + " flyers to launch but only " +
+        engine::LogWarning("BOARD: " + std::to_string(_amount) + " flyers to launch but only " +
                            std::to_string(_flyers.size()) + " to launch; every one goes");
         _amount = static_cast<int>(_flyers.size());
     }

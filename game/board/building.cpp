@@ -14,8 +14,7 @@ void Building::Init(skyline::PoolType type, int level, std::shared_ptr<engine::M
     if (engine::MeshRenderer* renderer = _ms.Get()) {
         renderer->SetMaterial(_normalMaterial);
     } else {
-        engine::LogWarning("Building: '" + GetGameObject()->Name() +
-                           "' has no renderer to show its material");
+        engine::LogWarning("BOARD: '" + GetGameObject()->Name() + "' has no renderer to show its material");
     }
 }
 

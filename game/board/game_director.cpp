@@ -32,7 +32,7 @@ void GameDirector::Start() {
     const int stageIndex = data->StageIndex();
     const cfg::Stage* stage = data->GetStageConfig(stageIndex);
     if (!stage) {
-        engine::LogError("GameDirector: no stage table is loaded; the scene stays without a board");
+        engine::LogError("BOARD: no stage table is loaded; the scene stays without a board");
         return;
     }
     if (stage->DrectionTips().empty()) {
@@ -44,9 +44,9 @@ void GameDirector::Start() {
     const std::string folder = std::string(MaterialFolder) + stage->Theme();
     _prebuildingMaterials = engine::Resources::LoadAllShared<engine::Material>(folder);
     if (static_cast<int>(_prebuildingMaterials.size()) < size) {
-        engine::LogWarning("GameDirector: " + folder + " holds " +
-                           std::to_string(_prebuildingMaterials.size()) + " materials for heights 1.." +
-                           std::to_string(size) + "; the blocks beyond them keep their own look");
+        engine::LogWarning("BOARD: " + folder + " holds " + std::to_string(_prebuildingMaterials.size()) +
+                           " materials for heights 1.." + std::to_string(size) +
+                           "; the blocks beyond them keep their own look");
     }
 
     if (engine::Text* text = _stageText.Get()) {
@@ -72,7 +72,7 @@ void GameDirector::ApplySkyColor(const cfg::Stage& stage) {
     if (const auto colour = engine::ParseHtmlColor("#" + stage.SkyColor())) {
         sky->SetBackgroundColor(*colour);
     } else {
-        engine::LogWarning("GameDirector: the sky colour '" + stage.SkyColor() + "' of stage " +
+        engine::LogWarning("BOARD: the sky colour '" + stage.SkyColor() + "' of stage " +
                            std::to_string(stage.Id()) + " is no HTML colour; the sky keeps its colour");
     }
 }
@@ -87,7 +87,7 @@ void GameDirector::RegisterListensers() {
             }
         });
     } else {
-        engine::LogError("GameDirector: no drag component; a solved board cannot lead to the victory");
+        engine::LogError("BOARD: no drag component; a solved board cannot lead to the victory");
     }
     GameMgr* game = GameMgr::Instance();
     game->OnObjectClickEvent.Add([self](const engine::RaycastHit& hit) {

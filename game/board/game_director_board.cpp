@@ -23,9 +23,8 @@ int GameDirector::CreateSlots(const cfg::Stage& stage) {
     const engine::GameObject* slotObject = _soltTemplate.Get();
     const skyline::Slot* slotTemplate = slotObject ? slotObject->GetComponent<skyline::Slot>() : nullptr;
     if (!root || !slotTemplate) {
-        engine::LogError(
-            "GameDirector: no board root, or no slot template with a Slot on its root; the board "
-            "stays empty");
+        engine::LogError("BOARD: no board root, or no slot template with a Slot on its root; the board "
+                         "stays empty");
         return n;
     }
     for (int row = 0; row < n; ++row) {
@@ -44,7 +43,7 @@ void GameDirector::AutoFixLayout(int length) {
     const LayoutSettingData setting = GameDataManager::Instance()->GetLayoutSettingByLength(length);
     const engine::GameObject* foundation = setting.FoundationTemplate.Get();
     if (!foundation) {
-        engine::LogWarning("GameDirector: no layout setting for boards of size " + std::to_string(length) +
+        engine::LogWarning("BOARD: no layout setting for boards of size " + std::to_string(length) +
                            "; no foundation, and the camera keeps its field of view");
         return;
     }
@@ -64,7 +63,7 @@ void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
         }
         const auto& amount = tip.Amount();
         if (static_cast<int>(amount.size()) > n) {
-            engine::LogWarning("GameDirector: the " + cfg::ToString(tip.Direction()) + " clue list has " +
+            engine::LogWarning("BOARD: the " + cfg::ToString(tip.Direction()) + " clue list has " +
                                std::to_string(amount.size()) + " entries for a board of size " +
                                std::to_string(n) + "; those beyond the board get no sign");
         }
@@ -80,9 +79,8 @@ void GameDirector::CreatInfoBoard(const cfg::Stage& stage) {
             }
             // Reported at the first sign due, so a stage without clues never logs it.
             if (!signTemplate) {
-                engine::LogError(
-                    "GameDirector: no clue sign template with an InfoBoard on its root; the board "
-                    "has no signs");
+                engine::LogError("BOARD: no clue sign template with an InfoBoard on its root; the board "
+                                 "has no signs");
                 return;
             }
             InfoBoard* sign = engine::Instantiate(*signTemplate, slot->GetTransform());

@@ -58,11 +58,11 @@ void GameDirector::LockForVictory() {
 
 void GameDirector::OnDragerBack() {
     if (_victory.IsRunning() || _cityBuilt) {
-        engine::Log("GameDirector: the board came back to rest again; the victory is already under way");
+        engine::Log("BOARD: the board came back to rest again; the victory is already under way");
         return;
     }
     if (!_forced && !CheckResult()) {
-        engine::LogError("GameDirector: the board came back to rest without being solved; no city is built");
+        engine::LogError("BOARD: the board came back to rest without being solved; no city is built");
         return;
     }
     if (!_solved) {
@@ -114,7 +114,7 @@ void GameDirector::DrawCity() {
         const std::vector<engine::GameObject*> templates =
             engine::Resources::LoadAll<engine::GameObject>(folder);
         if (templates.empty()) {
-            engine::LogError("GameDirector: " + folder + " holds no building template; cell [" +
+            engine::LogError("BOARD: " + folder + " holds no building template; cell [" +
                              std::to_string(row) + ", " + std::to_string(column) + "] keeps its plain block");
             return;
         }
@@ -123,8 +123,8 @@ void GameDirector::DrawCity() {
         cell.building = chosen;
         cell.path = folder + theme + "_building" + std::to_string(height) + "_" + std::to_string(pick);
         if (engine::Resources::Load<engine::GameObject>(cell.path) != chosen) {
-            engine::LogWarning("GameDirector: the building picked from " + folder + " is not at " +
-                               cell.path + "; the lobby's miniature will miss it");
+            engine::LogWarning("BOARD: the building picked from " + folder + " is not at " + cell.path +
+                               "; the lobby's miniature will miss it");
         }
     });
 }
@@ -153,7 +153,7 @@ void GameDirector::StoreVictory() {
 
 void GameDirector::StartBuild() {
     if (!PlayingStage()) {
-        engine::LogError("GameDirector: no stage table is loaded; no city is built");
+        engine::LogError("BOARD: no stage table is loaded; no city is built");
         return;
     }
     if (_city.empty()) {

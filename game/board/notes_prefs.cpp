@@ -20,7 +20,7 @@ CellNotes NotesPrefs::Load(int stageIndex, int size) {
     if (std::optional<CellNotes> notes = CellNotes::FromStored(PlayerPrefs::GetString(key), size, error)) {
         return *notes;
     }
-    engine::LogWarning("NotesPrefs: the notes stored under \"" + key + "\" do not fit the " +
+    engine::LogWarning("BOARD: the notes stored under \"" + key + "\" do not fit the " +
                        std::to_string(size) + " x " + std::to_string(size) + " board (" + error +
                        "); the stage starts without notes");
     return CellNotes(size);

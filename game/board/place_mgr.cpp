@@ -45,7 +45,7 @@ void PlaceMgr::Start() {
     const int stageIndex = data->StageIndex();
     const cfg::Stage* stage = data->GetStageConfig(stageIndex);
     if (!stage) {
-        engine::LogError("PlaceMgr: no stage table is loaded; the palette has no buttons");
+        engine::LogError("BOARD: no stage table is loaded; the palette has no buttons");
         return;
     }
     if (stage->DrectionTips().empty()) {
@@ -57,7 +57,7 @@ void PlaceMgr::Start() {
     const std::string folder = std::string(SpriteFolder) + stage->Theme();
     sprites = engine::Resources::LoadAllShared<engine::Sprite>(folder);
     if (static_cast<int>(sprites.size()) < size + 1) {
-        engine::LogWarning("PlaceMgr: " + folder + " holds " + std::to_string(sprites.size()) +
+        engine::LogWarning("BOARD: " + folder + " holds " + std::to_string(sprites.size()) +
                            " pictures for heights 0.." + std::to_string(size) +
                            "; the buttons beyond them show no picture");
     }
@@ -66,7 +66,7 @@ void PlaceMgr::Start() {
     const PlaceBuildingWrapper* templateWrapper =
         original ? original->GetComponent<PlaceBuildingWrapper>() : nullptr;
     if (!templateWrapper) {
-        engine::LogError("PlaceMgr: the palette button template carries no PlaceBuildingWrapper");
+        engine::LogError("BOARD: the palette button template carries no PlaceBuildingWrapper");
         return;
     }
     engine::Ref<PlaceMgr> self(this);

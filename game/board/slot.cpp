@@ -29,7 +29,7 @@ void Slot::TryRefreshSlot(PoolType type, int level, bool force, std::shared_ptr<
     }
     auto* fresh = piece->GetComponent<skyline::Building>();
     if (!fresh) {
-        engine::LogError("Slot: the piece '" + piece->Name() + "' of pool " + ToString(type) +
+        engine::LogError("BOARD: the piece '" + piece->Name() + "' of pool " + ToString(type) +
                          " has no Building; the old piece stays");
         GameMgr::objectPoolMgr.Store(type, piece);
         return;

@@ -32,7 +32,7 @@ void ObjectClickMgr::Update() {
     if (glm::distance(position, _mouseDownPosition) < TapSlop) {
         const engine::Camera* camera = ViewThrough(_camera.Get(), glm::vec2(position));
         if (!camera) {
-            engine::LogWarning("ObjectClickMgr: no camera to cast the tap through; the tap is dropped");
+            engine::LogWarning("CAMERA: no camera to cast the tap through; the tap is dropped");
         } else if (const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(glm::vec2(position)))) {
             GameMgr::Instance()->OnObjectClickEvent.Invoke(*hit);
         }

@@ -11,7 +11,7 @@ namespace skyline {
 void PanelShape::Awake() {
     _scale = GetComponent<UIPanelScale>();
     if (!_scale) {
-        engine::LogWarning("UI: " + GetGameObject()->Name() +
+        engine::LogWarning("CAMERA: " + GetGameObject()->Name() +
                            " has no UIPanelScale; its design size does not follow the screen's shape");
     }
 }

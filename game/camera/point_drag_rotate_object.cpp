@@ -126,7 +126,7 @@ void PointDragRotateObject::Recovery() {
         engine::TweenLocalRotation(*pivot, glm::vec3(0.0f), RecoveryDuration).OnComplete(settle);
     } else {
         // Without the tilt pivot no tween would ever finish and the victory would never start.
-        engine::LogError("PointDragRotateObject: no tilt pivot, recovery settles at once");
+        engine::LogError("CAMERA: no tilt pivot, recovery settles at once");
         settle();
     }
 }

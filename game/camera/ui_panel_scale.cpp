@@ -21,7 +21,7 @@ void UIPanelScale::Fields(engine::FieldVisitor& visit) {
 void UIPanelScale::Awake() {
     _rect = GetComponent<engine::RectTransform>();
     if (!_rect) {
-        engine::LogWarning("UIPanelScale: " + GetGameObject()->Name() +
+        engine::LogWarning("CAMERA: " + GetGameObject()->Name() +
                            " has no RectTransform; the panel is not fitted to the safe area");
     }
 }
@@ -42,7 +42,7 @@ void UIPanelScale::RefreshPanel() {
     rect->SetSizeDelta(TargetSizeDelta);
     const engine::Rect measured = rect->GetRect();
     if (!(measured.width > 0.0f && measured.height > 0.0f)) {
-        engine::LogWarning("UIPanelScale: " + GetGameObject()->Name() +
+        engine::LogWarning("CAMERA: " + GetGameObject()->Name() +
                            " measures no area at its design size; its scale is left as it is");
         return;
     }

@@ -66,7 +66,7 @@ void ViewChange::LateUpdate() {
 void ViewChange::BlendStep() {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) {
-        engine::LogWarning("ViewChange: no main camera; the projection change is dropped");
+        engine::LogWarning("CAMERA: no main camera; the projection change is dropped");
         _changing = false;
         ChangeProjection = false;
         return;

@@ -39,7 +39,7 @@ std::optional<StageRun> GetBestRun(int stageIndex) {
     if (!sane) {
         static std::set<int> warned;
         if (warned.insert(stageIndex).second) {
-            engine::LogWarning("BestTimes: the stored best of stage " + std::to_string(stageIndex) + " (" +
+            engine::LogWarning("DATA: the stored best of stage " + std::to_string(stageIndex) + " (" +
                                secondsKey + ", " + movesKey + ") is no run (" + FormatStored(best) +
                                "); it reads as none until the stage is solved again");
         }

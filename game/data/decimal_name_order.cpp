@@ -18,7 +18,7 @@ std::optional<long long> DecimalName(std::string_view name) {
 }
 
 void LogNotNumbered(std::string_view folder, std::string_view name) {
-    engine::LogError("GameDataManager: asset '" + std::string(name) + "' under '" + std::string(folder) +
+    engine::LogError("DATA: asset '" + std::string(name) + "' under '" + std::string(folder) +
                      "' is not named by a decimal number; it is put after the numbered ones");
 }
 

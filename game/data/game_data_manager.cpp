@@ -45,7 +45,7 @@ int GameDataManager::StageIndex() const {
     const int wrapped = WrapIntoTable(index, count);
     if (_warnedStageIndex != index) {
         _warnedStageIndex = index;
-        engine::LogWarning("GameDataManager: playing stage " + std::to_string(index) + " is outside the " +
+        engine::LogWarning("DATA: playing stage " + std::to_string(index) + " is outside the " +
                            std::to_string(count) + " stages of the table; playing stage " +
                            std::to_string(wrapped) + " instead");
     }
@@ -76,7 +76,7 @@ void GameDataManager::RefreshStage(int index) {
     // A table that failed to load is never stored empty, so no stages means no table.
     const int count = StageCount();
     if (count == 0) {
-        engine::LogError("GameDataManager: cannot move to stage " + std::to_string(index) +
+        engine::LogError("DATA: cannot move to stage " + std::to_string(index) +
                          ": no stage table is loaded; the playing stage stays");
         return;
     }
@@ -108,8 +108,8 @@ void GameDataManager::StoreStageData(const std::vector<std::string>& assetPaths)
 std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int Index) const {
     StoredCity city = ParseStoredCity(PlayerPrefs::GetString(std::to_string(Index)));
     if (city.error == StoredCityError::TooManyCells) {
-        engine::LogWarning("GameDataManager: the stored city of stage " + std::to_string(Index) +
-                           " has more than " + std::to_string(MaxStoredCityCells) +
+        engine::LogWarning("DATA: the stored city of stage " + std::to_string(Index) + " has more than " +
+                           std::to_string(MaxStoredCityCells) +
                            " entries, more than any board; it is ignored");
     }
     if (city.error != StoredCityError::None) {
@@ -132,7 +132,7 @@ const cfg::Stage* GameDataManager::GetStageConfig(int stageIndex) const {
     }
     const auto& stages = _stageConfig->DataList();
     if (stageIndex < 0 || stageIndex >= static_cast<int>(stages.size())) {
-        engine::LogError("GameDataManager: stage " + std::to_string(stageIndex) + " is outside the " +
+        engine::LogError("DATA: stage " + std::to_string(stageIndex) + " is outside the " +
                          std::to_string(stages.size()) + " stages of the table");
         return nullptr;
     }
@@ -171,8 +171,7 @@ void GameDataManager::OnDestroy() {
         // A run asked to end that early (--frames 1) has done as it was told: nothing failed.
         _tableState = StageTableState::Failed;
         _tableError = "the run ended before the file arrived";
-        engine::Log("GameDataManager: the run ended before the stage table " + DataFileUri(StageTablePath) +
-                    " arrived");
+        engine::Log("DATA: the run ended before the stage table " + DataFileUri(StageTablePath) + " arrived");
         return;
     }
     FailTableLoad("the data manager was destroyed before the file arrived");
@@ -225,8 +224,7 @@ void GameDataManager::OnStageTableText(const std::string& text) {
 void GameDataManager::FailTableLoad(const std::string& reason) {
     _tableState = StageTableState::Failed;
     _tableError = reason;
-    engine::LogError("GameDataManager: cannot load the stage table " + DataFileUri(StageTablePath) + ": " +
-                     reason);
+    engine::LogError("DATA: cannot load the stage table " + DataFileUri(StageTablePath) + ": " + reason);
 }
 
 void GameDataManager::Fields(engine::FieldVisitor& visit) {

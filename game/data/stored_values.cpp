@@ -37,7 +37,7 @@ void WarnOnce(std::string_view key, const std::string& problem, const std::strin
         return;
     }
     entry->second = problem;
-    engine::LogWarning("PlayerPrefs: the stored \"" + std::string(key) + "\" " + problem + "; using " + used);
+    engine::LogWarning("DATA: the stored \"" + std::string(key) + "\" " + problem + "; using " + used);
 }
 
 std::string Text(float value) {

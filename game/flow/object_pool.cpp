@@ -20,7 +20,7 @@ engine::GameObject* ObjectPool::Get(engine::Transform* parent) {
         const engine::GameObject* template_ = _template.Get();
         if (!template_) {
             // Copying nothing would leave the loop without an end.
-            engine::LogError("ObjectPool: the template of this pool is gone; no piece handed out");
+            engine::LogError("FLOW: the template of this pool is gone; no piece handed out");
             return nullptr;
         }
         obj = engine::Instantiate(*template_); // top level; placed at the origin below

@@ -37,11 +37,11 @@ void WarnOfStagesWithoutCity(const std::vector<int>& stages) {
         return;
     }
     if (stages.size() == 1) {
-        engine::LogWarning("Lobby: solved stage " + std::to_string(stages.front()) +
+        engine::LogWarning("LOBBY: solved stage " + std::to_string(stages.front()) +
                            " has no stored city; its preview shows the foundation only");
         return;
     }
-    engine::LogWarning("Lobby: " + std::to_string(stages.size()) +
+    engine::LogWarning("LOBBY: " + std::to_string(stages.size()) +
                        " solved stages have no stored city, the first " + std::to_string(stages.front()) +
                        " and the last " + std::to_string(stages.back()) +
                        "; their previews show the foundation only");
@@ -69,10 +69,10 @@ void Lobby::Start() {
     _previewItems.clear();
     const int stageCount = data->StageCount();
     if (stageCount == 0) {
-        engine::LogError("Lobby: no stage table is loaded; the lobby shows no stage");
+        engine::LogError("LOBBY: no stage table is loaded; the lobby shows no stage");
     }
     if (!_previewTemplate || !_previewTemplate->GetComponent<StagePreviewItem>() || !_previewItemRoot) {
-        engine::LogError("Lobby: no preview root, or no preview template with a StagePreviewItem on its "
+        engine::LogError("LOBBY: no preview root, or no preview template with a StagePreviewItem on its "
                          "root; the lobby shows no stage");
     } else {
         // A frontier past the table (a table that shrank) shows what the table still has.
@@ -149,7 +149,7 @@ std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std:
                          QuotedForLog(*firstUnknown) + " (those cells stay empty)");
     }
     if (!damage.empty()) {
-        std::string line = "Lobby: the stored city of stage " + std::to_string(stageIndex) + " has ";
+        std::string line = "LOBBY: the stored city of stage " + std::to_string(stageIndex) + " has ";
         for (std::size_t i = 0; i < damage.size(); ++i) {
             line += (i > 0 ? " and " : "") + damage[i];
         }

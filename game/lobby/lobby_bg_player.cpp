@@ -6,7 +6,7 @@ namespace skyline {
 
 void LobbyBgPlayer::Start() {
     if (_bgEffectCells.empty()) {
-        engine::LogWarning("LobbyBgPlayer: no background effects are set; the background stays still");
+        engine::LogWarning("LOBBY: no background effects are set; the background stays still");
         return;
     }
     StartCoroutine(IPlayBG(0));

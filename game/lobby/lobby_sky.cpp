@@ -32,7 +32,7 @@ const SkyLook& LobbySky::LookOf(int index) {
     }
     if (std::find(_warned.begin(), _warned.end(), stage->Theme()) == _warned.end()) {
         _warned.push_back(stage->Theme());
-        engine::LogWarning("Lobby: no sky for the theme \"" + stage->Theme() +
+        engine::LogWarning("LOBBY: no sky for the theme \"" + stage->Theme() +
                            "\"; its stages show the first");
     }
     return _looks.front();

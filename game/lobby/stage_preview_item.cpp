@@ -22,7 +22,7 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
         return;
     }
     if (n <= 0) {
-        engine::LogWarning("StagePreviewItem: stage " + std::to_string(stageIndex) +
+        engine::LogWarning("LOBBY: stage " + std::to_string(stageIndex) +
                            " has no board size; its preview stays empty");
         return;
     }
@@ -30,13 +30,13 @@ void StagePreviewItem::Init(const Assets& assets, int stageIndex) {
     if (const engine::GameObject* foundation = layout.FoundationTemplate.Get()) {
         engine::Instantiate(*foundation, GetTransform());
     } else {
-        engine::LogWarning("StagePreviewItem: no layout setting for boards of size " + std::to_string(n) +
+        engine::LogWarning("LOBBY: no layout setting for boards of size " + std::to_string(n) +
                            "; the preview of stage " + std::to_string(stageIndex) + " has no foundation");
     }
     engine::Transform* root = _buildingRoot.Get();
     if (!root) {
-        engine::LogError("StagePreviewItem: no building root; the preview of stage " +
-                         std::to_string(stageIndex) + " shows no buildings");
+        engine::LogError("LOBBY: no building root; the preview of stage " + std::to_string(stageIndex) +
+                         " shows no buildings");
         return;
     }
     // A city that does not fit its board has been reported by the lobby, which read it.

@@ -38,15 +38,15 @@ int CarManager::CarCount() const {
 Path* CarManager::FindRoute() {
     const std::vector<Path*> paths = engine::FindObjectsOfType<Path>();
     if (paths.empty()) {
-        engine::LogWarning("CarManager: the scene has no Path; no cars are made");
+        engine::LogWarning("SCENERY: the scene has no Path; no cars are made");
         return nullptr;
     }
     if (paths.size() > 1) {
-        engine::LogWarning("CarManager: the scene has " + std::to_string(paths.size()) +
+        engine::LogWarning("SCENERY: the scene has " + std::to_string(paths.size()) +
                            " Paths; cars follow the first");
     }
     if (paths.front()->Length() == 0) {
-        engine::LogWarning("CarManager: the Path has no waypoints; no cars are made");
+        engine::LogWarning("SCENERY: the Path has no waypoints; no cars are made");
         return nullptr;
     }
     return paths.front();
@@ -58,7 +58,7 @@ std::vector<bool> CarManager::UsableTemplates() const {
         const engine::GameObject* car = _carTemplates[i].Get();
         usable.push_back(car && car->GetComponent<PathFollowing>());
         if (!usable.back()) {
-            engine::LogWarning("CarManager: car template " + std::to_string(i) +
+            engine::LogWarning("SCENERY: car template " + std::to_string(i) +
                                (car ? " (" + car->Name() + ") has no PathFollowing" : " is missing") +
                                "; no car is made from it");
         }
@@ -72,7 +72,7 @@ void CarManager::CreateCars() {
         return;
     }
     if (_carTemplates.empty()) {
-        engine::LogWarning("CarManager: _carTemplates is empty; no cars are made");
+        engine::LogWarning("SCENERY: _carTemplates is empty; no cars are made");
         return;
     }
     const std::vector<bool> usable = UsableTemplates();

@@ -25,7 +25,7 @@ glm::vec3 Path::GetPosition(int index) const {
     }
     if (!_warnedBadWaypoint) {
         _warnedBadWaypoint = true;
-        engine::LogWarning("Path: waypoint " + std::to_string(index) + " of " + std::to_string(Length()) +
+        engine::LogWarning("SCENERY: waypoint " + std::to_string(index) + " of " + std::to_string(Length()) +
                            " is missing; cars head for the path's own position instead");
     }
     return GetTransform()->Position();
@@ -50,7 +50,7 @@ void Path::CollectWayPoints(const engine::Scene& scene) {
         if (found) {
             wayPoints.emplace_back(found->GetTransform());
         } else {
-            engine::LogWarning("Path: " + std::to_string(tagged) + " objects are tagged " + WayPointTag +
+            engine::LogWarning("SCENERY: " + std::to_string(tagged) + " objects are tagged " + WayPointTag +
                                " but none is named " + name + "; the route goes on without it");
         }
     }

@@ -38,7 +38,7 @@ int TreeManager::TreeCount() const {
 
 void TreeManager::CreateTrees() {
     if (!_treeRoot) {
-        engine::LogWarning("TreeManager: _treeRoot is not set; no trees are planted");
+        engine::LogWarning("SCENERY: _treeRoot is not set; no trees are planted");
         return;
     }
     const int markers = static_cast<int>(_transforms.size());
@@ -46,7 +46,7 @@ void TreeManager::CreateTrees() {
         return;
     }
     if (_treeTemplates.empty()) {
-        engine::LogWarning("TreeManager: _treeTemplates is empty; no trees are planted");
+        engine::LogWarning("SCENERY: _treeTemplates is empty; no trees are planted");
         return;
     }
     std::erase_if(_trees, [](const auto& tree) { return !tree; });
@@ -63,8 +63,8 @@ void TreeManager::CreateTrees() {
             _trees.emplace_back(engine::Instantiate(*kind, marker));
         } else {
             engine::LogWarning(
-                marker ? "TreeManager: tree template " + std::to_string(t) + " is missing; a tree is left out"
-                       : std::string("TreeManager: a marker has gone since the start; a tree is left out"));
+                marker ? "SCENERY: tree template " + std::to_string(t) + " is missing; a tree is left out"
+                       : std::string("SCENERY: a marker has gone since the start; a tree is left out"));
         }
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(m));
     }

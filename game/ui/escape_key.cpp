@@ -14,7 +14,7 @@ void EscapeKey::Update() {
     }
     WindowManager* windows = _windowManager.Get();
     if (!windows) {
-        engine::LogWarning("EscapeKey: no window manager in this scene; Escape does nothing");
+        engine::LogWarning("UI: no window manager in this scene; Escape does nothing");
         return;
     }
     WindowBase* top = windows->TopWindow();

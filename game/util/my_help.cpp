@@ -99,7 +99,7 @@ engine::GameObject* MyHelp::SetParent(const engine::GameObject& _obj, engine::Tr
 
 void MyHelp::ReportField(const engine::Component& u, std::string_view name, bool exists) {
     const std::string owner = u.GetGameObject() ? u.GetGameObject()->Name() : std::string("a component");
-    engine::LogError("MyHelp.GetAttribute: " +
+    engine::LogError("UTIL: MyHelp.GetAttribute: " +
                      (exists ? "the field '" + std::string(name) + "' of " + owner + " holds another type"
                              : owner + " declares no field '" + std::string(name) + "'") +
                      "; a default value is returned");
@@ -111,7 +111,7 @@ glm::vec3 MyHelp::GetRandomPoint() {
     const engine::NavMeshTriangulation mesh = engine::NavMesh::CalculateTriangulation();
     const int count = static_cast<int>(mesh.indices.size());
     if (count < 3) {
-        engine::LogError("MyHelp.GetRandomPoint: the navigation mesh has " + std::to_string(count) +
+        engine::LogError("UTIL: MyHelp.GetRandomPoint: the navigation mesh has " + std::to_string(count) +
                          " indices, at least 3 are needed; (0, 0, 0) is returned");
         return glm::vec3(0.0f);
     }
@@ -145,9 +145,9 @@ int MyHelp::rand(const std::vector<int>& rate, int total) {
 std::map<int, int> MyHelp::GetRandom(int RmNum, int AllNum) {
     const int available = std::max(AllNum - 1, 0);
     if (RmNum > available) {
-        engine::LogError("MyHelp.GetRandom: " + std::to_string(RmNum) + " distinct numbers asked for below " +
-                         std::to_string(AllNum) + ", only " + std::to_string(available) +
-                         " exist; all are returned");
+        engine::LogError("UTIL: MyHelp.GetRandom: " + std::to_string(RmNum) +
+                         " distinct numbers asked for below " + std::to_string(AllNum) + ", only " +
+                         std::to_string(available) + " exist; all are returned");
         RmNum = available;
     }
     std::map<int, int> chosen;
@@ -173,7 +173,8 @@ int MyHelp::ToInt(std::string_view data) {
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        engine::LogError("MyHelp.ToInt: '" + std::string(data) + "' is not a 32-bit integer; 0 is returned");
+        engine::LogError("UTIL: MyHelp.ToInt: '" + std::string(data) +
+                         "' is not a 32-bit integer; 0 is returned");
         return 0;
     }
     return value;
@@ -183,7 +184,7 @@ float MyHelp::ParseFloat(const std::string& text) {
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) {
-        engine::LogError("MyHelp: '" + text + "' is not a number; 0 is used");
+        engine::LogError("UTIL: MyHelp.ParseFloat: '" + text + "' is not a number; 0 is used");
         return 0.0f;
     }
     return value;
@@ -191,8 +192,8 @@ float MyHelp::ParseFloat(const std::string& text) {
 
 int MyHelp::Loop(int index, int min, int max) {
     if (max <= min) {
-        engine::LogError("MyHelp.Loop: the range " + std::to_string(min) + " .. " + std::to_string(max) +
-                         " is empty; " + std::to_string(min) + " is returned");
+        engine::LogError("UTIL: MyHelp.Loop: the range " + std::to_string(min) + " .. " +
+                         std::to_string(max) + " is empty; " + std::to_string(min) + " is returned");
         return min;
     }
     // The same result as stepping by whole spans, in one step however far out the index lies.
@@ -225,7 +226,7 @@ glm::vec4 MyHelp::ToColor(std::string_view colorstr) {
     const std::size_t length = colorstr.size();
     const bool shortForm = length == 3 || length == 4;
     if (!shortForm && length != 6 && length != 8) {
-        engine::LogWarning("MyHelp.ToColor: '#" + std::string(colorstr) +
+        engine::LogWarning("UTIL: MyHelp.ToColor: '#" + std::string(colorstr) +
                            "' is no HTML colour; (0, 0, 0, 0) is used");
         return glm::vec4(0.0f);
     }
@@ -236,7 +237,7 @@ glm::vec4 MyHelp::ToColor(std::string_view colorstr) {
         for (std::size_t k = 0; k < width; ++k) {
             const int digit = HexDigit(colorstr[channel * width + k]);
             if (digit < 0) {
-                engine::LogWarning("MyHelp.ToColor: '#" + std::string(colorstr) +
+                engine::LogWarning("UTIL: MyHelp.ToColor: '#" + std::string(colorstr) +
                                    "' is no HTML colour; (0, 0, 0, 0) is used");
                 return glm::vec4(0.0f);
             }

@@ -1,5 +1,5 @@
-// What the four commands share: their entry points, reading the table file and naming a stage in
-// messages.
+// What the four commands share: their entry points, reading the table file and narrowing it to
+// --stage, the --budget and --nodes limits, the --json report and naming a stage in messages.
 #pragma once
 
 #include "tools/stages/arguments.h"

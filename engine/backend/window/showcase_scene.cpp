@@ -105,7 +105,7 @@ void BuildShowcaseScene(Scene& scene) {
     auto clicks = std::make_shared<int>(0);
     BuildButton(scene, [titleRef, clicks] {
         ++*clicks;
-        Log("Showcase: button pressed " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times"));
+        Log("SHOWCASE: button pressed " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times"));
         if (TextMesh* t = titleRef.Get()) {
             t->SetText("Pressed " + std::to_string(*clicks));
         }

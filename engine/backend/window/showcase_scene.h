@@ -1,5 +1,5 @@
 // The runtime's own showcase: lit boxes on a ground plate, a text mesh and a button with text.
-// The app runs it until the game registers scenes of its own, and the window tests render it.
+// The app runs it when the game registers no scene of its own, and the window tests render it.
 #pragma once
 
 namespace engine {

@@ -298,9 +298,8 @@ TEST(PlayerPrefsTest, MakeReadOnlyStopsEverySaveAndSaysSoOnce) {
     EXPECT_TRUE(PlayerPrefs::IsReadOnly());
     EXPECT_NE(ReadText(folder / "prefs.json").find("\"value\": 1"), std::string::npos);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text,
-              std::string("PlayerPrefs: another tab holds this page's progress; this game ") +
-                  "plays with the progress it reads there, " + kReadOnlyWords);
+    EXPECT_EQ(log.Lines()[0].text, std::string("PREFS: another tab holds this page's progress; this game ") +
+                                       "plays with the progress it reads there, " + kReadOnlyWords);
 }
 
 // A browser tab knows from the page's own lock that another tab holds the stored progress, which the

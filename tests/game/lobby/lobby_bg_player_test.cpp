@@ -61,7 +61,7 @@ TEST(LobbyBgPlayer, WithoutEffectsItWarnsOnceAndDoesNothing) {
     engine::ScopedQuietLog quiet;
     engine::CreateGameObject("Background")->AddComponent<LobbyBgPlayer>();
     world.StepFrames(3);
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "LobbyBgPlayer"), 1);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "no background effects"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
