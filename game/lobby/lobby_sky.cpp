@@ -21,7 +21,9 @@ SkyLook BlendLooks(const SkyLook& from, const SkyLook& to, float t) {
 
 const SkyLook& LobbySky::LookOf(int index) {
     const GameDataManager* data = GameDataManager::Instance();
-    const cfg::Stage* stage = data ? data->GetStageConfig(index) : nullptr;
+    // Past the row's ends (the camera slides half an interval beyond) the nearest stage stands in.
+    const int count = data ? data->StageCount() : 0;
+    const cfg::Stage* stage = count > 0 ? data->GetStageConfig(std::clamp(index, 0, count - 1)) : nullptr;
     if (!stage) {
         return _looks.front();
     }
