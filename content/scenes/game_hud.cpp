@@ -224,6 +224,7 @@ GameScreen BuildGameScreen(Scene& scene) {
     grid->SetSpacing(glm::vec2(kPaletteSpacing));
     grid->SetPadding({kPalettePadding, kPalettePadding, kPalettePadding, kPalettePadding});
     grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    grid->SetShrinkToFit(true); // a board of more heights still fits its tray
     screen.paletteRoot = tray->GetTransform();
     screen.paletteButtonTemplate = engine::Resources::Load<GameObject>(kPaletteButtonPath);
 

@@ -15,6 +15,26 @@ glm::vec2 ContentSize(const Rect& own, const RectOffset& padding) {
     return own.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
 }
 
+struct Fit {
+    int columns = 1;
+    float scale = 1.0f;
+};
+
+// The columns that leave `count` cells largest inside `room`, and their scale (at most 1).
+Fit LargestFit(int count, glm::vec2 room, glm::vec2 cell, glm::vec2 gap) {
+    Fit best{1, 0.0f};
+    for (int columns = 1; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const float across = (room.x - float(columns - 1) * gap.x) / (float(columns) * cell.x);
+        const float down = (room.y - float(rows - 1) * gap.y) / (float(rows) * cell.y);
+        const float scale = std::min({1.0f, across, down});
+        if (scale > best.scale) {
+            best = {columns, scale};
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 int GridLayoutGroup::ColumnsThatFit() const {
@@ -46,29 +66,38 @@ void GridLayoutGroup::Rebuild() {
         return;
     }
     const int count = static_cast<int>(cells.size());
-    const int columns = std::min(ColumnsThatFit(), count);
-    const int rows = (count + columns - 1) / columns;
     const Rect own = self->GetRect();
     const glm::vec2 contentMin = own.Min() + glm::vec2(_padding.left, _padding.bottom);
     const glm::vec2 contentSize = ContentSize(own, _padding);
+    Fit fit{std::min(ColumnsThatFit(), count), 1.0f};
+    if (_shrinkToFit && _cellSize.x > 0.0f && _cellSize.y > 0.0f) {
+        fit = LargestFit(count, contentSize, _cellSize, _spacing);
+        fit.scale = std::max(fit.scale, 0.0f);
+    }
+    const int columns = fit.columns;
+    const int rows = (count + columns - 1) / columns;
+    const glm::vec2 drawn = _cellSize * fit.scale; // a cell as it shows
     const glm::vec2 align = AnchorFractions(_childAlignment);
     auto span = [](int n, float cell, float gap) { return float(n) * cell + float(n - 1) * gap; };
 
-    const float blockHeight = span(rows, _cellSize.y, _spacing.y);
+    const float blockHeight = span(rows, drawn.y, _spacing.y);
     const float top = contentMin.y + (contentSize.y - blockHeight) * align.y + blockHeight;
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         const int column = i % columns;
         const int inRow = std::min(columns, count - row * columns);
-        const float left = contentMin.x + (contentSize.x - span(inRow, _cellSize.x, _spacing.x)) * align.x;
-        const glm::vec2 corner{left + float(column) * (_cellSize.x + _spacing.x),
-                               top - float(row) * (_cellSize.y + _spacing.y) - _cellSize.y};
+        const float left = contentMin.x + (contentSize.x - span(inRow, drawn.x, _spacing.x)) * align.x;
+        const glm::vec2 corner{left + float(column) * (drawn.x + _spacing.x),
+                               top - float(row) * (drawn.y + _spacing.y) - drawn.y};
         RectTransform& cell = *cells[static_cast<std::size_t>(i)];
         // Pinned to the parent's bottom-left corner, the child's pivot lands at its cell's pivot.
         cell.SetAnchorMin({0.0f, 0.0f});
         cell.SetAnchorMax({0.0f, 0.0f});
         cell.SetSizeDelta(_cellSize);
-        cell.SetAnchoredPosition(corner - own.Min() + cell.Pivot() * _cellSize);
+        if (_shrinkToFit) {
+            cell.SetLocalScale({fit.scale, fit.scale, 1.0f});
+        }
+        cell.SetAnchoredPosition(corner - own.Min() + cell.Pivot() * drawn);
     }
 }
 
@@ -80,6 +109,7 @@ void GridLayoutGroup::Fields(FieldVisitor& visit) {
     visit("padding.top", _padding.top);
     visit("padding.bottom", _padding.bottom);
     visit("childAlignment", _childAlignment);
+    visit("shrinkToFit", _shrinkToFit);
 }
 
 } // namespace engine

@@ -89,3 +89,36 @@ TEST(GridLayoutGroup, TheUiRearrangesItWhenItsRectangleChanges) {
     g.world.Tap({600, 950}); // the fourth again, now under the second: 545..645, 895..995
     EXPECT_EQ(clicked, (std::vector<int>{3, 3}));
 }
+
+TEST(GridLayoutGroup, ShrinkToFitScalesCellsThatWouldOverflowAndPicksTheColumnsThatLeaveThemLargest) {
+    struct Case {
+        const char* shape;
+        glm::vec2 size;
+        int count;
+        float scale;
+        std::vector<glm::vec2> corners;
+    };
+    const Case cases[] = {
+        // Room for all: nothing shrinks.
+        {"a row with room", {430, 120}, 4, 1.0f, {{325, 950}, {435, 950}, {545, 950}, {655, 950}}},
+        // Five in 430 x 120: a row of five at (430 - 40) / 500 = 0.78 beats two rows at 0.5.
+        {"one more than the row holds",
+         {430, 120},
+         5,
+         0.78f,
+         {{325, 961}, {413, 961}, {501, 961}, {589, 961}, {677, 961}}},
+        // Seven in a column 210 wide and 320 high: pairs in four rows at (320 - 30) / 400 = 0.725.
+        {"a column of pairs", {210, 320}, 7, 0.725f, {{462.5f, 1087.5f}, {545, 1087.5f}}},
+    };
+    for (const Case& c : cases) {
+        Grid g(c.size, c.count);
+        g.layout->SetShrinkToFit(true);
+        g.layout->Rebuild();
+        for (std::size_t i = 0; i < c.corners.size(); ++i) {
+            const glm::vec2 corner = Corner(*g.cells[i]);
+            EXPECT_NEAR(corner.x, c.corners[i].x, 0.01f) << c.shape << ", cell " << i;
+            EXPECT_NEAR(corner.y, c.corners[i].y, 0.01f) << c.shape << ", cell " << i;
+            EXPECT_FLOAT_EQ(g.cells[i]->LocalScale().x, c.scale) << c.shape;
+        }
+    }
+}
