@@ -87,7 +87,7 @@ constexpr RectPlace kBoardArrow =
 struct HudLayout {
     RectPlace lobby, level, settings;
     RectPlace topView, undo, hint, redo, clear, notes;
-    RectPlace hintText, palette, boardArea;
+    RectPlace hintText, palette, boardArea, cityArea;
     RectPlace pickBubble, pickArrow, boardBubble, boardArrow;
     RectPlace banner;
 };
@@ -110,6 +110,7 @@ constexpr HudLayout kTall{
                  .size = {-2.0f * kMargin - kPitch, kHintTextHeight}},
     .palette = RectPlace::Pinned(edge::Bottom, {0.0f, kPaletteY}, kPaletteRow),
     .boardArea = RectPlace::Inset(0.0f, kBoardBottom, 0.0f, kBoardTop),
+    .cityArea = RectPlace::Inset(0.0f, kSheetInset + kSheetTall.y + kGap, 0.0f, kGap),
     .pickBubble = RectPlace::Pinned(edge::Bottom, {kPickBubbleX, kPickBubbleY}, kBubble),
     .pickArrow =
         RectPlace::At(edge::Bottom, {kPickArrowX, -kBubbleArrow.y / 2.0f - kArrowTuck}, kBubbleArrow),
@@ -132,6 +133,7 @@ constexpr HudLayout kWide{
         RectPlace::Pinned(edge::TopLeft, {kMargin, -kHintTextTopWide}, {kToolColumn, kHintTextHeightWide}),
     .palette = RectPlace::Pinned(edge::BottomRight, {-kMargin, kMargin}, kPaletteColumn),
     .boardArea = RectPlace::Inset(kBoardLeftWide, kBoardInsetWide, kBoardRightWide, kBoardInsetWide),
+    .cityArea = RectPlace::Inset(0.0f, kSheetInset + kSheetWide.y + kGap, 0.0f, kGap),
     // Over the palette's column, its arrow down at the column's middle.
     .pickBubble = RectPlace::Pinned(edge::BottomRight,
                                     {-kMargin, kMargin + kPaletteColumn.y + kBubbleArrow.y + kGap}, kBubble),
@@ -181,6 +183,10 @@ GameScreen BuildGameScreen(Scene& scene) {
     GameObject* boardArea = MakeRect(scene, "BoardArea", top, kTall.boardArea);
     Shaped(*boardArea, &HudLayout::boardArea);
     screen.boardArea = boardArea->AddComponent<BoardArea>();
+    // Beside the HUD, so it stays when the HUD goes: the finished city above the result sheet.
+    GameObject* cityArea = MakeRect(scene, "CityArea", panel, kTall.cityArea);
+    Shaped(*cityArea, &HudLayout::cityArea);
+    screen.cityArea = cityArea->AddComponent<BoardArea>();
 
     engine::Image* levelPlate =
         Shaped(MakePlate(scene, "LevelPlate", top, kTall.level, palette::HudPlate, 60), &HudLayout::level);

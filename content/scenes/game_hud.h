@@ -20,6 +20,7 @@ namespace skyline::content {
 struct GameScreen {
     engine::GameObject* hud = nullptr; // carries BaseUI; hidden once the city stands
     BoardArea* boardArea = nullptr;    // where the board is framed, between the HUD's pieces
+    BoardArea* cityArea = nullptr;     // where the city is framed once the HUD has gone
     engine::Text* stageText = nullptr;
     engine::Button* clearBtn = nullptr;
     engine::Button* topViewBtn = nullptr;

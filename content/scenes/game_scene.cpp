@@ -243,6 +243,7 @@ void BuildGameScene(Scene& scene) {
     for (engine::Camera* camera : {board, top}) {
         auto* framing = camera->GetGameObject()->AddComponent<BoardFraming>();
         framing->_area = screen.boardArea;
+        framing->_cityArea = screen.cityArea;
         framing->FocusDistance = kBoardCameraDistance;
     }
 

@@ -185,9 +185,6 @@ std::shared_ptr<engine::AnimationClip> StarPopClip() {
 // The result sheet: along the bottom of the screen under a light shade, so the city stays in view
 // above it. On a tall screen the title, the stars, the words and the button are stacked; on a wide
 // one the sheet is low and they sit side by side: title over stars, the words, the button.
-constexpr glm::vec2 kSheetTall{1000.0f, 800.0f};
-constexpr glm::vec2 kSheetWide{1500.0f, 420.0f};
-constexpr float kSheetInset = 30.0f; // up from the safe area's bottom edge
 constexpr glm::vec4 kSheetShade{0.05f, 0.06f, 0.10f, 0.18f};
 constexpr float kSheetStarsWide = 600.0f;         // the wide sheet's left part: title and stars
 constexpr glm::vec2 kSheetButton{400.0f, 150.0f}; // one size in both arrangements: its plate is drawn for it

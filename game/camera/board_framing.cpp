@@ -1,6 +1,7 @@
 #include "game/camera/board_framing.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
@@ -18,8 +19,7 @@ void BoardFraming::LateUpdate() {
     if (!camera || screenHeight <= 0.0f) {
         return;
     }
-    const BoardArea* area = _area.Get();
-    const engine::Rect rect = area ? area->ScreenRect() : engine::Screen::SafeArea();
+    const engine::Rect rect = GlidingRect(TargetRect());
     const float span = std::min(rect.width, rect.height);
     if (!(span > 0.0f)) {
         return;
@@ -49,8 +49,38 @@ void BoardFraming::LateUpdate() {
     GetTransform()->SetPosition(_restPosition - t->Right() * shift.x - t->Up() * shift.y);
 }
 
+engine::Rect BoardFraming::TargetRect() {
+    const BoardArea* play = _area.Get();
+    const BoardArea* city = _cityArea.Get();
+    const BoardArea* area = play && !play->GetGameObject()->ActiveInHierarchy() && city ? city : play;
+    if (area != _framing && _framing && _shown.width > 0.0f) {
+        _glideFrom = _shown;
+        _glided = 0.0f;
+    }
+    _framing = area;
+    return area ? area->ScreenRect() : engine::Screen::SafeArea();
+}
+
+engine::Rect BoardFraming::GlidingRect(const engine::Rect& target) {
+    if (_glided >= 0.0f && GlideSeconds > 0.0f) {
+        _glided += engine::Time::DeltaTime();
+        const float t = std::clamp(_glided / GlideSeconds, 0.0f, 1.0f);
+        const float eased = t * t * (3.0f - 2.0f * t);
+        _shown = {_glideFrom.x + (target.x - _glideFrom.x) * eased,
+                  _glideFrom.y + (target.y - _glideFrom.y) * eased,
+                  _glideFrom.width + (target.width - _glideFrom.width) * eased,
+                  _glideFrom.height + (target.height - _glideFrom.height) * eased};
+        _glided = t < 1.0f ? _glided : -1.0f;
+        return _shown;
+    }
+    _shown = target;
+    return _shown;
+}
+
 void BoardFraming::Fields(engine::FieldVisitor& visit) {
     visit("_area", _area);
+    visit("_cityArea", _cityArea);
+    visit("GlideSeconds", GlideSeconds);
     visit("FocusDistance", FocusDistance);
 }
 

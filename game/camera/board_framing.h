@@ -2,8 +2,10 @@
 // board area (BoardArea) in every screen shape. The camera's field of view (or orthographic size)
 // is set for the design frame, a square that fills a portrait phone's screen across; each frame
 // this scales it so that square spans the area's shorter side instead, and slides the camera in
-// its own plane so the board's centre shows at the area's centre. Runs in LateUpdate, after every
-// Update has moved the UI, so the frame drawn and the taps of the next frame see the same view.
+// its own plane so the board's centre shows at the area's centre. Once the play area is hidden (the
+// HUD goes when the city stands) the city area takes over, above the win sheet, and the view glides
+// there. Runs in LateUpdate, after every Update has moved the UI, so the frame drawn and the taps of
+// the next frame see the same view.
 #pragma once
 
 #include "engine/core/component.h"
@@ -20,7 +22,9 @@ public:
     static constexpr float DesignAspect = 540.0f / 1170.0f;
 
     engine::Ref<BoardArea> _area;
-    float FocusDistance = 14.0f; // from the camera to the board's centre, along its view
+    engine::Ref<BoardArea> _cityArea; // optional: framed while `_area` is not active
+    float FocusDistance = 14.0f;      // from the camera to the board's centre, along its view
+    float GlideSeconds = 0.6f;        // from one area to the other; a new screen shape is framed at once
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -29,7 +33,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The area framed now, in screen pixels; the safe area when there is none.
+    [[nodiscard]] engine::Rect TargetRect();
+    [[nodiscard]] engine::Rect GlidingRect(const engine::Rect& target);
+
     glm::vec3 _restPosition{0.0f};
+    const BoardArea* _framing = nullptr; // the area framed last frame, compared only
+    engine::Rect _shown{};               // the rectangle framed last frame
+    engine::Rect _glideFrom{};
+    float _glided = -1.0f; // seconds into the glide under way; below 0 none
     // What the scene set (the design frame) and what this component last set over it: a value that
     // differs from the one last set was set anew by the scene and becomes the design.
     float _designFieldOfView = 0.0f;

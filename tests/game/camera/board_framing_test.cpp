@@ -93,3 +93,27 @@ TEST_F(Framed, AFieldOfViewTheSceneSetsLaterBecomesTheDesignAndTheOrthographicVi
     EXPECT_NEAR(HalfFrameOnScreen(), 340.0f, 0.5f);
     EXPECT_NEAR(camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}).x, 600.0f, 0.5f);
 }
+
+TEST_F(Framed, OnceThePlayAreaIsHiddenTheViewGlidesToTheCityArea) {
+    engine::Screen::SetSize(1280, 720);
+    RectPlace::Pinned(engine::edge::BottomLeft, {200, 20}, {800, 680}).ApplyTo(*area);
+    engine::GameObject* canvas = area->ParentRectTransform()->GetGameObject();
+    engine::GameObject* cityObject = engine::CreateGameObject("City", canvas->GetTransform());
+    RectPlace::Pinned(engine::edge::BottomLeft, {0, 320}, {1280, 400})
+        .ApplyTo(*engine::RequireRectTransform(*cityObject));
+    auto* framing = camera->GetComponent<BoardFraming>();
+    framing->_cityArea = cityObject->AddComponent<BoardArea>();
+    framing->GlideSeconds = 0.5f;
+    world.Step();
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).y, 360.0f, 0.5f);
+
+    area->GetGameObject()->SetActive(false); // the HUD goes when the city stands
+    world.StepSeconds(0.25);
+    const float halfway = camera->WorldToScreenPoint({0, 0, 0}).y;
+    EXPECT_GT(halfway, 370.0f);
+    EXPECT_LT(halfway, 510.0f);
+    world.StepSeconds(0.5);
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, 640.0f, 0.5f);
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).y, 520.0f, 0.5f);
+    EXPECT_NEAR(HalfFrameOnScreen(), 200.0f, 0.5f);
+}
