@@ -21,7 +21,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using engine::GameObject;
 
-float Tenths(float value) { return std::round(value * 10.0f) / 10.0f; }
+double Tenths(float value) { return std::round(double(value) * 10.0) / 10.0; } // printed as written
 
 // The label and icon of a button belong to the button's own entry.
 bool PartOfSelectable(const GameObject& object) {
