@@ -48,14 +48,14 @@ public:
                 if (clue == 0) {
                     continue;
                 }
-                Because(Grade::Bounds, clue == n ? Rule::ClueAll : Rule::ClueBound, clue);
+                Because(Grade::Bounds, clue == n ? Rule::ClueAll : Rule::ClueBound, line, clue);
                 for (int d = 0; d < n; ++d) {
                     const int cell = spec.cells[end == 0 ? d : n - 1 - d];
                     const int cap = std::min(n, n - clue + 1 + d);
                     Restrict(cell, cap >= 1 ? static_cast<Mask>((1u << cap) - 1) : Mask{0});
                 }
                 if (clue == 1) {
-                    Because(Grade::Bounds, Rule::ClueOne, 1);
+                    Because(Grade::Bounds, Rule::ClueOne, line, 1);
                     Restrict(spec.cells[end == 0 ? 0 : n - 1], HeightBit(n));
                 }
             }
@@ -63,7 +63,7 @@ public:
                 if (spec.front + spec.back > n + 1) {
                     _contradiction = true;
                 } else if (spec.front + spec.back == n + 1) {
-                    Because(Grade::Bounds, Rule::FacingPair, spec.front, spec.back);
+                    Because(Grade::Bounds, Rule::FacingPair, line, spec.front, spec.back);
                     Restrict(spec.cells[spec.front - 1], HeightBit(n));
                 }
             }
@@ -102,9 +102,9 @@ public:
     }
 
     bool PlaceLoneHeights() {
-        Because(Grade::Singles, Rule::LoneHeight);
         bool changed = false;
         for (int line = 0; line < _layout.LineCount() && !_contradiction; ++line) {
+            Because(Grade::Singles, Rule::LoneHeight, line);
             const BoardLine& spec = _layout.lines[line];
             Mask once = 0;
             Mask twice = 0;
@@ -142,7 +142,7 @@ public:
             for (int i = 0; i < _layout.size; ++i) {
                 cells[i] = _candidates[spec.cells[i]];
             }
-            Because(Grade::Orderings, Rule::Orderings, spec.front, spec.back);
+            Because(Grade::Orderings, Rule::Orderings, line, spec.front, spec.back);
             if (!FitLineOrderings(_layout.size, spec.front, spec.back, cells)) {
                 _contradiction = true;
                 break;
@@ -160,9 +160,9 @@ public:
     // fills those columns from these rows (the column form is the same set seen from the other
     // side).
     bool EliminateConfined() {
-        Because(Grade::Crossing, Rule::Confined);
         bool changed = false;
         for (int line = 0; line < _layout.LineCount() && !_contradiction; ++line) {
+            Because(Grade::Crossing, Rule::Confined, line);
             std::array<Mask, kMaxSize> sets{};
             for (int i = 0; i < _layout.size; ++i) {
                 sets[i] = _candidates[_layout.lines[line].cells[i]];
@@ -173,6 +173,7 @@ public:
             }
         }
         const int n = _layout.size;
+        Because(Grade::Crossing, Rule::Confined);
         for (int height = 1; height <= n && !_contradiction; ++height) {
             std::array<Mask, kMaxSize> columnsOfRow{};
             for (int row = 0; row < n; ++row) {
@@ -227,8 +228,8 @@ private:
         }
     }
 
-    void Because(Grade grade, Rule rule, int clue = 0, int otherClue = 0) {
-        _because = Deduction{0, 0, grade, rule, clue, otherClue};
+    void Because(Grade grade, Rule rule, int line = -1, int clue = 0, int otherClue = 0) {
+        _because = Deduction{0, 0, grade, rule, clue, otherClue, line};
     }
 
     // Narrows a cell to mask & its candidates; returns whether it changed.

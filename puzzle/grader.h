@@ -58,8 +58,9 @@ enum class Rule {
     Confined,   // heights confined to other cells of the lines leave one
 };
 
-// One cell the deductions settled: its height, the grade of the step, the rule and the clues the
-// rule read (the facing pair's second clue in otherClue).
+// One cell the deductions settled: its height, the grade of the step, the rule, the clues the rule
+// read (the facing pair's second clue in otherClue) and the line it worked on, numbered as Layout
+// numbers them (rows 0..size-1, then columns); -1 for a rule that looked across lines.
 struct Deduction {
     int cell = 0;
     int height = 0;
@@ -67,6 +68,7 @@ struct Deduction {
     Rule rule = Rule::LastHeight;
     int clue = 0;
     int otherClue = 0;
+    int line = -1;
 };
 
 // The cells the deductions settle, in the order they settle them, grading as GradeStage does; it

@@ -24,6 +24,7 @@ std::shared_ptr<engine::Material> SharedMaterial(const std::string& name, const 
             material->SetColor(engine::Material::kEmissionColor, glm::vec4(look.emission, 1.0f));
         }
         material->SetTransparent(look.alpha < 1.0f);
+        material->SetOverlay(look.overlay);
         return material;
     });
 }

@@ -26,6 +26,7 @@ struct Look {
     glm::vec3 emission{0.0f}; // added unlit: lit windows, neon, lamps
     float alpha = 1.0f;       // below 1 draws blended (glass, haze)
     bool unlit = false;       // signs and sky decor that must not be shaded
+    bool overlay = false;     // drawn over the rest of the picture: labels that must always read
 };
 
 // The material named name; the first request fixes its look.

@@ -21,10 +21,10 @@ using engine::Transform;
 
 // The HUD's measurements, in design units of the safe-area panel, whose short side is 1080 units
 // on a phone (screen_panel.h).
-constexpr float kMargin = 40.0f;             // from the panel's sides to the corner buttons
-constexpr float kTopInset = 35.0f;           // the top row's buttons, down from the top edge
-constexpr glm::vec2 kButton{150.0f, 150.0f}; // every square HUD button
-constexpr float kPitch = 170.0f;             // from one button to its neighbour in a row or column
+constexpr float kMargin = hud::kMargin;                  // from the panel's sides to the corner buttons
+constexpr float kTopInset = hud::kTopRowY;               // the top row's buttons, down from the top edge
+constexpr glm::vec2 kButton{hud::kButton, hud::kButton}; // every square HUD button
+constexpr float kPitch = 170.0f; // from one button to its neighbour in a row or column
 constexpr glm::vec2 kHintButton{180.0f, 150.0f};
 constexpr glm::vec2 kLevelPlate{460.0f, 140.0f};
 constexpr float kLevelPlateInset = 40.0f;
@@ -33,7 +33,7 @@ constexpr int kPalettePadding = 15;
 constexpr glm::vec2 kBubble{700.0f, 130.0f}; // a guide hint
 constexpr glm::vec2 kBubbleArrow{70.0f, 70.0f};
 constexpr float kArrowTuck = 6.0f;         // the arrow's top under the bubble's edge, so the two join
-constexpr float kGap = 20.0f;              // between neighbouring pieces that are not in one row
+constexpr float kGap = hud::kGap;          // between neighbouring pieces
 constexpr float kBoardBubbleY = 520.0f;    // a tall screen's bubble over the board, up from the centre
 constexpr float kBoardBubbleInset = 60.0f; // a wide screen's, down from the top
 constexpr glm::vec2 kBanner{760.0f, 150.0f};
@@ -41,13 +41,13 @@ constexpr float kBannerInset = 230.0f;
 
 // Tall screens: the top row, the board, the hint's words, the tools' row and the palette at the
 // bottom within thumb reach. Notes sit above the eraser (the two tools that change marks).
-constexpr float kToolRowY = 330.0f;
-constexpr float kPaletteY = 60.0f;
-constexpr glm::vec2 kPaletteRow{1040.0f, 250.0f};
-constexpr float kHintTextY = kToolRowY + kButton.y + kGap;
-constexpr float kHintTextHeight = 110.0f;
-constexpr float kBoardBottom = kToolRowY + kPitch + kButton.y + kGap; // clear above the notes switch
-constexpr float kBoardTop = kTopInset + kButton.y + kGap;
+constexpr float kToolRowY = hud::kToolRowY;
+constexpr float kPaletteY = hud::kPaletteY;
+constexpr glm::vec2 kPaletteRow{1080.0f - kMargin, hud::kPaletteHeight};
+constexpr float kHintTextY = hud::kUpperToolRowY;
+constexpr float kHintTextHeight = hud::kHintPlateHeight;
+constexpr float kBoardBottom = hud::kBottomBand; // clear above the notes switch and the hint's plate
+constexpr float kBoardTop = hud::kTopBand;
 // The pick-a-height bubble sits over the tools with its arrow in the gap between Undo and Hint.
 // Left of the centre, so its right end stays clear of the notes switch above the eraser.
 constexpr float kPickBubbleY = kToolRowY + kPitch + kGap;
@@ -75,7 +75,7 @@ constexpr float kHintTextHeightWide = 1080.0f - kHintTextTopWide - kToolColumnTo
 
 constexpr int kLevelFont = 64; // "Level 100" fits the plate of either arrangement
 constexpr int kToolFont = 44;
-constexpr int kHintFont = 44;
+constexpr int kHintFont = 38;
 constexpr int kBubbleFont = 50;
 constexpr int kBannerFont = 72;
 
@@ -175,6 +175,7 @@ GameObject* MakeHint(Scene& scene, const std::string& name, Transform* parent, R
 GameScreen BuildGameScreen(Scene& scene) {
     GameScreen screen;
     Transform* panel = BuildScreenPanel(scene);
+    screen.panel = panel->GetGameObject()->GetComponent<engine::RectTransform>();
 
     GameObject* hud = MakeRect(scene, "HUD", panel, RectPlace::Fill());
     screen.hud = hud;
@@ -216,8 +217,14 @@ GameScreen BuildGameScreen(Scene& scene) {
     screen.hintBtn =
         Shaped(MakeButton(scene, "HintButton", top, kTall.hint, "Hint", palette::HudPlate, kToolFont),
                &HudLayout::hint);
-    screen.hintText = Shaped(MakeLabel(scene, "HintText", top, kTall.hintText, "", kHintFont, palette::Ink),
-                             &HudLayout::hintText);
+    // The hint's words on a plate of their own, so they read over any sky and any board, clear of
+    // every button.
+    engine::Image* hintPlate = Shaped(
+        MakePlate(scene, "HintPlate", top, kTall.hintText, palette::HintPlate, 36), &HudLayout::hintText);
+    screen.hintPlate = hintPlate->GetGameObject();
+    screen.hintText = MakeLabel(scene, "HintText", hintPlate->GetTransform(), RectPlace::Fill(22.0f), "",
+                                kHintFont, palette::White);
+    screen.hintPlate->SetActive(false);
     auto* baseUi = hud->AddComponent<BaseUI>();
     baseUi->_settingBtn = settings;
     baseUi->_lobbyBtn = lobby;

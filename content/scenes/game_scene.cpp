@@ -12,12 +12,15 @@
 #include "engine/render/light.h"
 #include "engine/services/resources.h"
 #include "game/audio/audio_mgr.h"
+#include "game/board/block_numbers.h"
 #include "game/board/build_flyer.h"
 #include "game/board/build_object.h"
 #include "game/board/game_director.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
+#include "game/board/see_through_blocks.h"
+#include "game/camera/board_area_feed.h"
 #include "game/camera/board_framing.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
@@ -82,9 +85,11 @@ engine::Camera* MakeCamera(Scene& scene, const std::string& name, Transform* par
     return camera;
 }
 
+// What the view from aside centres: a little over the board's middle, among the blocks.
+constexpr glm::vec3 kBoardLookAt{0.0f, 0.4f, 0.0f};
+
 // Looking at the board root from `distance`, pitched down and turned off a side.
-void Aim(engine::Camera& camera, float distance, float pitch, float yaw,
-         glm::vec3 target = {0.0f, 0.4f, 0.0f}) {
+void Aim(engine::Camera& camera, float distance, float pitch, float yaw, glm::vec3 target) {
     const float p = glm::radians(pitch);
     const float y = glm::radians(yaw);
     const glm::vec3 offset{-std::sin(y) * std::cos(p) * distance, std::sin(p) * distance,
@@ -210,19 +215,19 @@ void BuildGameScene(Scene& scene) {
     const StageLook look = PlayingStageLook();
     const Theme& theme = *look.theme;
 
-    // The board camera clears to the stage's sky and draws the world; the top view draws over it
-    // while its object is active.
+    // The board camera clears to the stage's sky and draws the world; the top view, a plan seen
+    // straight down, draws over it while its object is active. The framing places both.
     engine::Camera* board =
         MakeCamera(scene, "Main Camera", nullptr, 0.0f, engine::CameraClearFlags::SolidColor);
     board->GetGameObject()->SetTag(engine::Camera::kMainCameraTag);
     board->SetBackgroundColor(glm::vec4(theme.sky, 1.0f));
-    Aim(*board, kBoardCameraDistance, kBoardCameraPitch, kBoardCameraYaw);
+    Aim(*board, kBoardCameraDistance, kBoardCameraPitch, kBoardCameraYaw, kBoardLookAt);
     board->SetFieldOfView(BoardFieldOfView(look.size));
     engine::Camera* top =
         MakeCamera(scene, "TopViewCamera", nullptr, 1.0f, engine::CameraClearFlags::SolidColor);
     top->SetBackgroundColor(glm::vec4(theme.sky, 1.0f));
-    Aim(*top, kBoardCameraDistance, 89.9f, 0.0f, {0.0f, 0.0f, 0.0f});
-    top->SetFieldOfView(BoardFieldOfView(look.size) * 0.95f);
+    top->SetOrthographic(true);
+    top->SetDrawsShadows(false); // a block's shadow would darken the cells beside it
     top->GetGameObject()->SetActive(false);
 
     MakeSun(scene, theme);
@@ -240,15 +245,27 @@ void BuildGameScene(Scene& scene) {
     }
 
     GameScreen screen = BuildGameScreen(scene);
-    for (engine::Camera* camera : {board, top}) {
-        auto* framing = camera->GetGameObject()->AddComponent<BoardFraming>();
-        framing->_area = screen.boardArea;
-        framing->_cityArea = screen.cityArea;
-        framing->FocusDistance = kBoardCameraDistance;
-    }
 
     GameObject* managers = scene.CreateGameObject("GameManagers");
     managers->AddComponent<GameMgr>();
+    // First of the late updates: what faces the camera, or looks through it, finds it placed.
+    auto* framing = managers->AddComponent<BoardFraming>();
+    auto* areas = managers->AddComponent<BoardAreaFeed>();
+    areas->_framing = framing;
+    areas->_play = screen.boardArea;
+    areas->_city = screen.cityArea;
+    framing->_boardCamera = board;
+    framing->_planCamera = top;
+    framing->_boardRoot = rig.board;
+    framing->_screenPanel = screen.panel;
+    framing->_topBand = hud::kTopBand;
+    framing->_bottomBand = hud::kBottomBand;
+    framing->_cellWidth = 1.0f;
+    framing->_signOffset = kSignOffset;
+    framing->_signRadius = kSignReach;
+    framing->_signLift = kSignLift;
+    framing->_blockTops = BlockTops();
+    framing->_lookAt = kBoardLookAt;
     auto* audio = managers->AddComponent<AudioMgr>();
     for (const char* clip : {"Click", "Drag", "Hit", "Ribbon"}) {
         if (auto sound = engine::Resources::LoadShared<engine::AudioClip>(SoundPath(clip))) {
@@ -300,7 +317,13 @@ void BuildGameScene(Scene& scene) {
     director->_redoBtn = screen.redoBtn;
     director->_hintBtn = screen.hintBtn;
     director->_hintText = screen.hintText;
+    director->_hintPlate = screen.hintPlate;
     director->_hintMarker = Copy(kHintMarkerPath, rig.board, {0.0f, 0.0f, 0.0f});
+    director->_framing = framing;
+    managers->AddComponent<SeeThroughBlocks>()->_director = director;
+    auto* numbers = managers->AddComponent<BlockNumbers>();
+    numbers->_director = director;
+    numbers->_planView = top->GetGameObject();
 
     auto* keys = managers->AddComponent<KeyboardPlay>();
     keys->_director = director;

@@ -11,16 +11,28 @@
 #include "engine/services/resources.h"
 #include "game/board/building.h"
 #include "game/board/info_board.h"
+#include "game/board/ink_color.h"
 #include "game/board/note_markers.h"
 #include "game/board/slot.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 #include <cmath>
 
 namespace skyline::content {
 namespace {
 
 constexpr float kBevel = 0.05f;
-constexpr float kSignOffset = 0.8f; // from the slot's centre to the sign's face, on the -z side
+constexpr float kTileTop = 0.03f; // the empty piece's tile
+// Where the selection, the hint and the signs' plates take their colours from, and what is drawn
+// over the rest of the picture so it always reads.
+constexpr glm::vec3 kGold{1.0f, 0.79f, 0.24f};
+// Text lying face up, reading towards +z, as it lies until its billboard turns it to the camera.
+constexpr glm::vec3 kFaceUp{90.0f, 0.0f, 0.0f};
+
+// The number of heights the kit has blocks for: a theme's block colours.
+int HeightCount() { return static_cast<int>(Themes().front().blocks.size()); }
 
 std::shared_ptr<engine::Mesh> BlockMesh(int height) {
     return SharedMesh("board/block/" + std::to_string(height), [height] {
@@ -52,43 +64,72 @@ void EdgeFrame(Model& m, const MaterialPtr& material, float top, float thickness
     }
 }
 
-// A downward arrow floating over the piece while its slot is selected.
-engine::GameObject* MakeArrow(engine::Scene& store, engine::GameObject* piece, float top) {
-    Model arrow("Arrow");
-    const auto gold = SharedMaterial("board/arrow", Look{.colour = Hex("FFC93C"), .emission = Hex("5A4000")});
-    arrow.Cone(gold, {0, 0.15f, 0}, 0.24f, -0.3f, 4);
-    arrow.Box(gold, {0, 0.42f, 0}, {0.13f, 0.26f, 0.13f});
-    engine::GameObject* object = arrow.Build(store, piece->GetTransform());
-    object->GetTransform()->SetLocalPosition({0, top + 0.12f, 0});
+// A round plate facing -z (the camera, under a billboard), `depth` thick with its face at `face`.
+void Disc(Model& m, const MaterialPtr& material, glm::vec2 centre, float face, float radius, float depth) {
+    const auto disc = SharedMesh("board/disc", [] { return engine::meshes::Cylinder(0.5f, 1.0f, 40); });
+    glm::mat4 placement = glm::translate(glm::mat4(1.0f), {centre.x, centre.y, face + depth * 0.5f});
+    placement = glm::rotate(placement, glm::half_pi<float>(), {1.0f, 0.0f, 0.0f});
+    m.Add(disc, glm::scale(placement, {radius * 2.0f, depth, radius * 2.0f}), material);
+}
+
+// A square frame of bars round the cell, lying at height y.
+void CellFrame(Model& m, const MaterialPtr& material, float y, float side, float bar) {
+    const float half = side * 0.5f - bar * 0.5f;
+    for (float s : {-1.0f, 1.0f}) {
+        m.Box(material, {0, y, s * half}, {side, bar, bar});
+        m.Box(material, {s * half, y, 0}, {bar, bar, side - 2.0f * bar});
+    }
+}
+
+// While its slot is selected: a gold frame round the whole tile and round the piece's top, drawn
+// over everything so blocks in front never hide it. Nothing stands over the top's middle, where the
+// numeral and the notes are read.
+engine::GameObject* MakeSelectionMarks(engine::Scene& store, engine::GameObject* piece, float top) {
+    Model marks("Selection");
+    const auto frame =
+        SharedMaterial("board/selection", Look{.colour = kGold, .unlit = true, .overlay = true});
+    CellFrame(marks, frame, kTileTop, 0.96f, 0.07f);
+    if (top > kTileTop * 2.0f) {
+        CellFrame(marks, frame, top + 0.01f, kFootprint + 0.06f, 0.07f);
+    }
+    engine::GameObject* object = marks.Build(store, piece->GetTransform());
+    for (engine::MeshRenderer* renderer : object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->SetCastShadows(false);
+    }
     object->SetActive(false);
     return object;
 }
 
-// The pencil notes of the empty piece: a small white plate per height, rimmed in its block's
-// colour, with the number in ink, lying flat on the tile so it reads from the default view and
-// from straight above. Laid out like a keypad seen from the default view: 1 2 3 on the far side,
-// 4 5 in front.
+// The pencil notes of the empty piece: a white plate per height, rimmed in its block's colour, with
+// the number in ink, each about a quarter of the cell across, lying flat on the tile and turned so
+// that they read upright from wherever the board is seen: 1 2 3 on the far row, the rest nearer.
 void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
+    constexpr float Pitch = 0.29f;
+    constexpr int PerRow = 3;
     auto* markers = piece->AddComponent<NoteMarkers>();
-    engine::GameObject* holder = Child(store, piece, "Notes");
-    const auto rim = SharedMesh("board/noteRim", [] { return engine::meshes::Cylinder(0.135f, 0.02f, 24); });
-    const auto face =
-        SharedMesh("board/noteFace", [] { return engine::meshes::Cylinder(0.105f, 0.02f, 24); });
+    engine::GameObject* holder = Child(store, piece, "Notes", {0, kTileTop, 0});
+    holder->GetTransform()->SetLocalEulerAngles(kFaceUp);
+    holder->AddComponent<engine::Billboard>(engine::Billboard::Facing::LieFlat);
     const auto paper =
         SharedMaterial("board/noteFace", Look{.colour = Hex("FFFDF6"), .emission = Hex("303030")});
     const std::vector<std::shared_ptr<engine::Material>> colours = BlockMaterials(*FindTheme("Classic"));
-    for (int h = 1; h <= 5; ++h) {
-        const bool far = h <= 3;
-        const float x = far ? 0.28f * static_cast<float>(h - 2) : 0.28f * (static_cast<float>(h - 4) - 0.5f);
-        engine::GameObject* marker =
-            Child(store, holder, "Note" + std::to_string(h), {x, 0.045f, far ? 0.16f : -0.16f});
-        markers->_plates.emplace_back(
-            marker->AddComponent<engine::MeshRenderer>(rim, colours[static_cast<size_t>(h - 1)]));
-        Child(store, marker, "Face", {0.0f, 0.006f, 0.0f})->AddComponent<engine::MeshRenderer>(face, paper);
-        engine::GameObject* number = Child(store, marker, "Number", {0.0f, 0.02f, 0.0f});
-        number->GetTransform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f}); // face up, reading towards +z
-        auto* text = number->AddComponent<engine::TextMesh>();
-        text->SetCharacterSize(0.26f);
+    const int heights = HeightCount();
+    const int rows = (heights + PerRow - 1) / PerRow;
+    for (int h = 1; h <= heights; ++h) {
+        const int row = (h - 1) / PerRow;
+        const int inRow = std::min(PerRow, heights - row * PerRow);
+        const float x = Pitch * (static_cast<float>((h - 1) % PerRow) - static_cast<float>(inRow - 1) * 0.5f);
+        const float y = Pitch * (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row));
+        engine::GameObject* marker = Child(store, holder, "Note" + std::to_string(h), {x, y, 0.0f});
+        Model rim("Rim");
+        Disc(rim, colours[static_cast<size_t>(h - 1)], {0, 0}, -0.02f, 0.135f, 0.02f);
+        rim.BuildInto(*marker);
+        markers->_plates.emplace_back(marker->GetComponentInChildren<engine::MeshRenderer>());
+        Model face("Face");
+        Disc(face, paper, {0, 0}, -0.026f, 0.108f, 0.006f);
+        face.Build(store, marker->GetTransform());
+        auto* text = Child(store, marker, "Number", {0.0f, 0.0f, -0.03f})->AddComponent<engine::TextMesh>();
+        text->SetCharacterSize(0.27f);
         text->SetColor(glm::vec4(Hex("29303D"), 1.0f));
         text->SetText(std::to_string(h));
         marker->SetActive(false);
@@ -96,17 +137,31 @@ void MakeNoteMarkers(engine::Scene& store, engine::GameObject* piece) {
     }
 }
 
+// The hint's marker rides on the hinted cell's top: a glowing pad on it and, just above, a round
+// badge with the height that turns to the camera and is drawn over everything.
 engine::GameObject* MakeHintMarker(engine::Scene& store) {
+    const glm::vec3 green = Hex("7CF29A");
     Model pad("HintMarker");
-    const auto glow = SharedMaterial("board/hint", Look{.colour = Hex("7CF29A"), .emission = Hex("1E6A34"), .alpha = 0.8f});
+    const auto glow =
+        SharedMaterial("board/hint", Look{.colour = green, .emission = Hex("1E6A34"), .alpha = 0.8f});
     pad.BevelBox(glow, {0, 0.03f, 0}, {kFootprint + 0.06f, 0.04f, kFootprint + 0.06f}, 0.02f);
     engine::GameObject* root = pad.Build(store);
-    // High enough to clear a block of height 5; turned to the default view like the signs.
-    engine::GameObject* number = Child(store, root, "Height", {0, BlockHeight(5) + 0.5f, 0});
-    number->GetTransform()->SetLocalEulerAngles({50.0f, 30.0f, 0.0f});
-    auto* text = number->AddComponent<engine::TextMesh>();
-    text->SetCharacterSize(0.7f);
-    text->SetColor(glm::vec4(0.49f, 0.95f, 0.6f, 1.0f));
+    engine::GameObject* badge = Child(store, root, "Height", {0, 0.5f, 0});
+    badge->AddComponent<engine::Billboard>();
+    Model plate("Plate");
+    Disc(plate,
+         SharedMaterial("board/hintRim", Look{.colour = Hex("FFFFFF"), .unlit = true, .overlay = true}),
+         {0, 0}, 0.0f, 0.3f, 0.02f);
+    Disc(plate, SharedMaterial("board/hintBadge", Look{.colour = green, .unlit = true, .overlay = true}),
+         {0, 0}, -0.01f, 0.26f, 0.02f);
+    plate.BuildInto(*badge);
+    auto* text = Child(store, badge, "Number", {0, 0, -0.02f})->AddComponent<engine::TextMesh>();
+    text->SetCharacterSize(0.44f);
+    text->SetColor(glm::vec4(Hex("0B2414"), 1.0f));
+    text->SetOverlay(true);
+    for (engine::MeshRenderer* renderer : root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->SetCastShadows(false);
+    }
     root->SetActive(false);
     return root;
 }
@@ -117,6 +172,14 @@ std::string PieceTemplatePath(int height) { return "Prefabs/Board/Building" + st
 std::string InfoBoardTemplatePath(const Theme& theme) { return "Prefabs/Board/InfoBoards/" + theme.token; }
 std::string FoundationTemplatePath(int boardSize) {
     return "Prefabs/Board/Foundation/" + std::to_string(boardSize);
+}
+
+std::vector<float> BlockTops() {
+    std::vector<float> tops;
+    for (int h = 1; h <= HeightCount(); ++h) {
+        tops.push_back(BlockHeight(h));
+    }
+    return tops;
 }
 
 float BoardFieldOfView(int boardSize) {
@@ -130,12 +193,14 @@ float BoardFieldOfView(int boardSize) {
 
 std::vector<std::shared_ptr<engine::Material>> BlockMaterials(const Theme& theme) {
     std::vector<std::shared_ptr<engine::Material>> materials;
-    for (int h = 1; h <= 5; ++h) {
+    for (int h = 1; h <= static_cast<int>(theme.blocks.size()); ++h) {
         const glm::vec3 colour = theme.blocks[static_cast<size_t>(h - 1)];
         // Night's blocks glow faintly at their lit edges' tone, so they read against the dark ground.
         const glm::vec3 glow = theme.night ? glm::mix(colour, theme.edge, 0.3f) * 0.25f : glm::vec3(0.0f);
         auto material = SharedMaterial(theme.token + "/block/" + std::to_string(h),
                                        Look{.colour = colour, .emission = glow});
+        // The numeral on the block's top reads in this.
+        material->SetColor(kInkColor, glm::vec4(InkOn(theme, colour), 1.0f));
         materials.push_back(material);
     }
     return materials;
@@ -148,21 +213,23 @@ engine::GameObject* MakePieceTemplate(engine::Scene& store, int height) {
     building->HeightLevel = height;
     building->PoolType = static_cast<skyline::PoolType>(height);
     if (height == 0) {
-        // The empty piece: a low, pale tile that still catches taps on the whole cell.
-        root->AddComponent<engine::BoxCollider>(glm::vec3(0, 0.15f, 0), glm::vec3(0.92f, 0.3f, 0.92f));
-        engine::GameObject* tile = Child(store, root, "Tile", {0, 0.015f, 0});
+        // The empty piece: a low, pale tile that catches taps on the whole cell, and no higher, so a
+        // tap on the foot of a block behind it still finds that block.
+        root->AddComponent<engine::BoxCollider>(glm::vec3(0, 0.03f, 0), glm::vec3(0.92f, 0.06f, 0.92f));
+        engine::GameObject* tile = Child(store, root, "Tile", {0, kTileTop * 0.5f, 0});
         tile->AddComponent<engine::MeshRenderer>(
             SharedMesh("board/emptyTile",
                        [] {
-                           return engine::meshes::BevelledBox({kFootprint, 0.03f, kFootprint}, 0.01f);
+                           return engine::meshes::BevelledBox({kFootprint, kTileTop, kFootprint}, 0.01f);
                        }),
             SharedMaterial("board/emptyTile", Look{.colour = Hex("FFFFFF"), .alpha = 0.35f}));
-        building->_arrowObj = MakeArrow(store, root, 0.1f);
+        building->_arrowObj = MakeSelectionMarks(store, root, kTileTop);
         MakeNoteMarkers(store, root);
         return root;
     }
     const float top = BlockHeight(height);
-    root->AddComponent<engine::BoxCollider>(glm::vec3(0, top / 2, 0), glm::vec3(0.92f, top, 0.92f));
+    // Just the block as it is drawn: a tap on what shows of one block never lands on its neighbour.
+    root->AddComponent<engine::BoxCollider>(glm::vec3(0, top / 2, 0), glm::vec3(kFootprint, top, kFootprint));
     // The block itself stays shown in both states, so a warned block still shows its height's colour.
     engine::GameObject* block = Child(store, root, "Block", {0, top / 2, 0});
     building->_ms = block->AddComponent<engine::MeshRenderer>(
@@ -176,19 +243,21 @@ engine::GameObject* MakePieceTemplate(engine::Scene& store, int height) {
     rim.BuildInto(*normal);
     building->_normalModel = normal;
 
-    // Warned: every edge of the block in warning red and a badge with a "!" over it, so a clash
-    // shows from any side without hiding the height.
+    // Warned: every edge of the block in warning red and a badge with a "!" over a corner of its top,
+    // so a clash shows from any side without hiding the height: seen from straight above, the badge
+    // stays clear of the numeral in the top's middle.
     engine::GameObject* warn = Child(store, root, "Warn");
     Model mark("Mark");
     const auto red = SharedMaterial("board/warn", Look{.colour = Hex("FF2E4D"), .emission = Hex("7A0A1A")});
     const auto white =
         SharedMaterial("board/warnMark", Look{.colour = Hex("FFFFFF"), .emission = Hex("606060")});
     EdgeFrame(mark, red, top, 0.06f, true);
-    const float badge = 0.3f, y = top + 0.34f;
-    mark.BevelBox(red, {0, y, 0}, glm::vec3(badge), 0.04f);
+    const float badge = 0.24f, y = top + 0.3f, corner = kFootprint / 2 - badge / 2;
+    const glm::vec3 middle{corner, y, corner};
+    mark.BevelBox(red, middle, glm::vec3(badge), 0.04f);
     for (glm::vec3 side :
          {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-        const glm::vec3 face = glm::vec3(0, y, 0) + side * (badge / 2 + 0.004f);
+        const glm::vec3 face = middle + side * (badge / 2 + 0.004f);
         const glm::vec3 thin =
             glm::abs(side) * 0.01f + glm::vec3(side.z != 0 ? 0.06f : 0, 0, side.x != 0 ? 0.06f : 0);
         mark.Box(white, face + glm::vec3(0, 0.035f, 0), thin + glm::vec3(0, 0.14f, 0));
@@ -198,7 +267,15 @@ engine::GameObject* MakePieceTemplate(engine::Scene& store, int height) {
     warn->SetActive(false);
     building->_warnModel = warn;
 
-    building->_arrowObj = MakeArrow(store, root, top + 0.35f);
+    // The height on the top face, turned to read upright from wherever the board is seen.
+    engine::GameObject* numeral = Child(store, root, "Numeral", {0, top + 0.006f, 0});
+    numeral->GetTransform()->SetLocalEulerAngles(kFaceUp);
+    numeral->AddComponent<engine::Billboard>(engine::Billboard::Facing::LieFlat);
+    building->_numeral = numeral->AddComponent<engine::TextMesh>();
+    building->_numeral->SetCharacterSize(kNumeralSize);
+    building->_numeral->SetText(std::to_string(height));
+
+    building->_arrowObj = MakeSelectionMarks(store, root, top);
     return root;
 }
 
@@ -215,55 +292,78 @@ engine::GameObject* MakeSlotTemplate(engine::Scene& store) {
     return root;
 }
 
-// The sign's inner plate is its own renderer, so a lit sign can swap its material alone; the mark
-// in the plate's upper corner repeats the light as a tick or a cross for colour-blind players.
+// The material of a sign's plate in one of its states: unlit, so the colour shows exactly as the
+// theme gives it whatever the sun, drawn over everything, and naming the ink its number takes.
+std::shared_ptr<engine::Material> SignMaterial(const std::string& name, glm::vec3 colour, glm::vec3 ink) {
+    auto material = SharedMaterial(name, Look{.colour = colour, .unlit = true, .overlay = true});
+    material->SetColor(kInkColor, glm::vec4(ink, 1.0f));
+    return material;
+}
+
+// A round plate beside the board, turned to the camera and drawn over everything, so no block ever
+// hides it. The inner plate is its own renderer, so a lit sign can swap its material alone; the
+// badge over the plate's upper right rim repeats the light as a tick or a cross for colour-blind
+// players.
 engine::GameObject* MakeInfoBoardTemplate(engine::Scene& store, const Theme& theme) {
     engine::GameObject* root = store.CreateGameObject("InfoBoard");
     auto* sign = root->AddComponent<InfoBoard>();
-    Model post("Post");
-    const auto dark = SharedMaterial("board/signPlate", Hex("22304A"));
-    const auto rim = SharedMaterial("board/signRim", Hex("F4EBDD"));
-    post.Cylinder(rim, {0, 0.15f, -kSignOffset + 0.06f}, 0.025f, 0.3f, 6);
-    post.Build(store, root->GetTransform());
+    const auto rim =
+        SharedMaterial("board/signRim", Look{.colour = Hex("F4EBDD"), .unlit = true, .overlay = true});
+    const glm::vec3 openColour = Hex("22304A");
+    const auto open = SignMaterial("board/signOpen", openColour, InkOn(theme, openColour));
+    sign->_metMaterial =
+        SignMaterial("board/signMet/" + theme.token, theme.signMet, InkOn(theme, theme.signMet));
+    sign->_brokenMaterial =
+        SignMaterial("board/signBroken/" + theme.token, theme.signBroken, InkOn(theme, theme.signBroken));
 
-    // Turned like the camera, so the number reads upright from every side, from the top view and
-    // however the board is turned; facing outwards, the far side's signs showed their backs.
-    engine::GameObject* face = Child(store, root, "Face", {0, 0.4f, -kSignOffset});
+    engine::GameObject* face = Child(store, root, "Face", {0, kSignLift, -(0.5f + kSignOffset)});
     face->AddComponent<engine::Billboard>();
-    face->GetTransform()->SetLocalScale(glm::vec3(1.2f)); // the number stays large at phone size
     Model plate("Plate");
-    plate.BevelBox(rim, {0, 0, 0.02f}, {0.62f, 0.62f, 0.04f}, 0.015f);
+    Disc(plate, rim, {0, 0}, 0.0f, kSignRadius, 0.03f);
     plate.BuildInto(*face);
-    engine::GameObject* inner = Child(store, face, "Light", {0, 0, -0.002f});
-    sign->_plate = inner->AddComponent<engine::MeshRenderer>(
-        SharedMesh("board/signLight",
-                   [] {
-                       return engine::meshes::BevelledBox({0.54f, 0.54f, 0.02f}, 0.01f);
-                   }),
-        dark);
-    sign->_metMaterial = SharedMaterial("board/signMet/" + theme.token, theme.signMet);
-    sign->_brokenMaterial = SharedMaterial("board/signBroken/" + theme.token, theme.signBroken);
+    Model light("Light");
+    Disc(light, open, {0, 0}, -0.01f, kSignRadius - 0.035f, 0.02f);
+    sign->_plate = light.Build(store, face->GetTransform())->GetComponentInChildren<engine::MeshRenderer>();
 
-    engine::GameObject* number = Child(store, face, "Number", {0, 0.0f, -0.02f});
-    auto* text = number->AddComponent<engine::TextMesh>();
-    text->SetCharacterSize(0.62f);
-    text->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
-    text->SetText("0");
-    sign->_text = text;
-    engine::GameObject* mark = Child(store, face, "Mark", {0.19f, 0.19f, -0.02f});
-    sign->_mark = mark->AddComponent<engine::TextMesh>();
-    sign->_mark->SetCharacterSize(0.24f);
-    sign->_mark->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
+    auto* number = Child(store, face, "Number", {0, 0, -0.02f})->AddComponent<engine::TextMesh>();
+    number->SetCharacterSize(kSignNumeralSize);
+    number->SetColor(glm::vec4(InkOn(theme, openColour), 1.0f));
+    number->SetOverlay(true);
+    number->SetText("0");
+    sign->_text = number;
+
+    const float out = (kSignRadius + kSignBadgeOut) * std::sqrt(0.5f);
+    engine::GameObject* badge = Child(store, face, "Badge", {out, out, -0.03f});
+    Model badgeModel("BadgePlate");
+    Disc(badgeModel, rim, {0, 0}, 0.0f, kSignBadgeRadius, 0.02f);
+    badgeModel.BuildInto(*badge);
+    Model badgeLight("BadgeLight");
+    Disc(badgeLight, open, {0, 0}, -0.01f, kSignBadgeRadius - 0.025f, 0.02f);
+    sign->_badgePlate =
+        badgeLight.Build(store, badge->GetTransform())->GetComponentInChildren<engine::MeshRenderer>();
+    sign->_mark = Child(store, badge, "Mark", {0, 0, -0.02f})->AddComponent<engine::TextMesh>();
+    sign->_mark->SetCharacterSize(kSignNumeralSize * 0.45f);
+    sign->_mark->SetOverlay(true);
+    sign->_badge = badge;
+    badge->SetActive(false);
+    for (engine::MeshRenderer* renderer : root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->SetCastShadows(false);
+    }
     return root;
 }
 
+// Drawn over everything, as the selection is, and inside its frame, so the two show on one cell and
+// neither covers the numeral or the notes in the cell's middle.
 engine::GameObject* MakeKeyboardCursor(engine::Scene& store) {
-    Model arrow("KeyboardCursor");
+    Model frame("KeyboardCursor");
     const auto cyan =
-        SharedMaterial("board/cursor", Look{.colour = Hex("3CD6FF"), .emission = Hex("00405A")});
-    arrow.Cone(cyan, {0, 0.15f, 0}, 0.3f, -0.3f, 4);
-    arrow.Box(cyan, {0, 0.42f, 0}, {0.16f, 0.26f, 0.16f});
-    return arrow.Build(store);
+        SharedMaterial("board/cursor", Look{.colour = Hex("3CD6FF"), .unlit = true, .overlay = true});
+    CellFrame(frame, cyan, kTileTop + 0.01f, 0.82f, 0.06f);
+    engine::GameObject* cursor = frame.Build(store);
+    for (engine::MeshRenderer* renderer : cursor->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->SetCastShadows(false);
+    }
+    return cursor;
 }
 
 engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize) {
@@ -277,7 +377,7 @@ engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize) 
 }
 
 void RegisterBoardTemplates(engine::Scene& store) {
-    for (int h = 0; h <= 5; ++h) {
+    for (int h = 0; h <= HeightCount(); ++h) {
         engine::Resources::Register(PieceTemplatePath(h), *MakePieceTemplate(store, h));
     }
     engine::Resources::Register(kSlotTemplatePath, *MakeSlotTemplate(store));

@@ -6,6 +6,7 @@
 #include "engine/render/animation_clip.h"
 #include "engine/services/resources.h"
 #include "engine/ui/screen_cover.h"
+#include "game/board/block_numbers.h"
 #include "game/board/notes_auto_clear_switch.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/ui/common_win_settle_window.h"
@@ -150,7 +151,7 @@ void MakeHelpWindow(Scene& store) {
 
 void MakeSettingWindow(Scene& store) {
     WindowFrame frame =
-        MakeFrame(store, WindowName::SettingWindow, CardPlace::Centred({900.0f, 980.0f}), "Settings");
+        MakeFrame(store, WindowName::SettingWindow, CardPlace::Centred({900.0f, 1160.0f}), "Settings");
     auto row = [&](const std::string& name, float top, const std::string& label, Icon icon) {
         return MakeSwitch(store, name, frame.card,
                           {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-140.0f, 140.0f}}, label,
@@ -160,6 +161,8 @@ void MakeSettingWindow(Scene& store) {
     engine::Toggle* vibrate = row("Vibration", -390.0f, "Vibration", Icon::Vibrate);
     engine::Toggle* autoClear = row("NotesAutoClear", -570.0f, "Auto-clear", Icon::Pencil);
     autoClear->GetGameObject()->AddComponent<NotesAutoClearSwitch>()->_toggle = autoClear;
+    engine::Toggle* numbers = row("BlockNumbers", -750.0f, "Numbers on blocks", Icon::TopView);
+    numbers->GetGameObject()->AddComponent<BlockNumbersSwitch>()->_toggle = numbers;
     engine::Button* help =
         MakeButton(store, "Help", frame.card, BottomButton(560.0f), "How to play", palette::Accent, 60);
     engine::Button* close =

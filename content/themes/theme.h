@@ -28,6 +28,9 @@ struct Theme {
     glm::vec3 wall;       // the family's main wall colour
     glm::vec3 roof;       // roofs and caps
     glm::vec3 accent;     // details: awnings, neon, flowers
+    // Numerals and marks: the dark ink on light surfaces, the chalk on dark ones (see InkOn).
+    glm::vec3 ink;
+    glm::vec3 chalk;
 };
 
 // "RRGGBB" to 0..1 channels; anything else reads as magenta so a typo shows on screen.
@@ -40,6 +43,11 @@ struct Theme {
 // The theme for a token, falling back to the first one with one warning line for an unknown token,
 // so a stage with a misspelt theme still plays.
 [[nodiscard]] const Theme& ThemeOrDefault(std::string_view token);
+
+// The contrast of two colours as the web's accessibility rules measure it, 1 (none) to 21.
+[[nodiscard]] float ContrastRatio(glm::vec3 a, glm::vec3 b);
+// The theme's ink or its chalk, whichever reads better on `surface`.
+[[nodiscard]] glm::vec3 InkOn(const Theme& theme, glm::vec3 surface);
 
 // The height of a block of height h (1..5) and the side of every piece's footprint.
 [[nodiscard]] constexpr float BlockHeight(int h) { return 0.55f * static_cast<float>(h) + 0.1f; }

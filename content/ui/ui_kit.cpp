@@ -109,11 +109,13 @@ engine::Toggle* MakeSwitch(engine::Scene& scene, const std::string& name, engine
     MakeIcon(scene, "Icon", row->GetTransform(),
              {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {h * 0.8f, h * 0.8f}}, icon,
              palette::Ink);
-    MakeLabel(scene, "Label", row->GetTransform(),
-              {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {h, 0.0f}, {-h, 0.0f}}, label, 60, palette::Ink,
-              engine::TextAnchor::MiddleLeft);
-
     const glm::vec2 track{h * 1.9f, h * 0.9f};
+    // Between the icon and the track, so a long label breaks onto a second line, not under the track.
+    const float labelRight = track.x + h * 0.15f;
+    MakeLabel(scene, "Label", row->GetTransform(),
+              {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {h, 0.0f}, {-(h + labelRight), 0.0f}}, label, 60,
+              palette::Ink, engine::TextAnchor::MiddleLeft);
+
     const RectPlace trackPlace{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, track};
     engine::Image* offLook =
         MakePlate(scene, "Track", row->GetTransform(), trackPlace, palette::White, 0, true);

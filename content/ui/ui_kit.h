@@ -28,6 +28,7 @@ inline constexpr glm::vec4 Paper{0.98f, 0.96f, 0.92f, 1.0f};
 inline constexpr glm::vec4 Accent{0.95f, 0.55f, 0.25f, 1.0f};
 inline constexpr glm::vec4 Calm{0.25f, 0.52f, 0.78f, 1.0f};
 inline constexpr glm::vec4 HudPlate{0.10f, 0.12f, 0.18f, 0.72f};
+inline constexpr glm::vec4 HintPlate{0.08f, 0.10f, 0.15f, 0.92f}; // words on it read over any sky
 inline constexpr glm::vec4 Shade{0.05f, 0.06f, 0.10f, 0.55f};
 inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
 } // namespace palette

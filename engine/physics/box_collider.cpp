@@ -1,13 +1,25 @@
 #include "engine/physics/box_collider.h"
 
+#include "engine/core/transform.h"
+
 #include <limits>
 
 namespace engine {
 
 std::optional<LocalHit> BoxCollider::RaycastLocal(const LocalRay& ray, float maxDistance) const {
-    const glm::vec3 half = _size * 0.5f;
-    const glm::vec3 lo = _center - half;
-    const glm::vec3 hi = _center + half;
+    return RaycastBox(_center, _size, ray, maxDistance);
+}
+
+LocalRay LocalRayOf(const Transform& transform, glm::vec3 worldOrigin, glm::vec3 worldDirection) {
+    const glm::mat4 toLocal = transform.WorldToLocalMatrix();
+    const glm::vec3 direction(toLocal * glm::vec4(worldDirection, 0.0f));
+    return {glm::vec3(toLocal * glm::vec4(worldOrigin, 1.0f)), direction, 1.0f / direction};
+}
+
+std::optional<LocalHit> RaycastBox(glm::vec3 center, glm::vec3 size, const LocalRay& ray, float maxDistance) {
+    const glm::vec3 half = glm::abs(size) * 0.5f;
+    const glm::vec3 lo = center - half;
+    const glm::vec3 hi = center + half;
     // Slabs: the ray is inside the box between the last entry and the first exit over the three axes.
     float enter = -std::numeric_limits<float>::infinity();
     float exit = std::numeric_limits<float>::infinity();

@@ -6,6 +6,17 @@
 
 namespace engine {
 
+class Transform;
+
+// The first hit, for t in [0, maxDistance], of a ray in a box's own space on the box of `size`
+// around `center`: what a BoxCollider casts, for boxes that are no collider (what a mesh covers).
+[[nodiscard]] std::optional<LocalHit> RaycastBox(glm::vec3 center, glm::vec3 size, const LocalRay& ray,
+                                                 float maxDistance);
+// A world ray carried into a transform's own space, for RaycastBox: a point at parameter t is the
+// world ray's point at t, so hits keep the world ray's distances.
+[[nodiscard]] LocalRay LocalRayOf(const Transform& transform, glm::vec3 worldOrigin,
+                                  glm::vec3 worldDirection);
+
 class BoxCollider final : public Collider {
 public:
     BoxCollider() = default;

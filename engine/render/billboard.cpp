@@ -14,9 +14,26 @@ void Billboard::LateUpdate() {
     if (!camera) {
         camera = Camera::Main();
     }
-    if (camera) {
-        GetTransform()->SetRotation(camera->GetTransform()->Rotation());
+    if (!camera) {
+        return;
     }
+    Transform* transform = GetTransform();
+    const Transform* view = camera->GetTransform();
+    if (_facing == Facing::FaceCamera) {
+        transform->SetRotation(view->Rotation());
+        return;
+    }
+    const Transform* parent = transform->Parent();
+    const glm::vec3 up = parent ? glm::normalize(parent->Up()) : glm::vec3(0, 1, 0);
+    // Up the screen, laid into the plane; seen edge-on the camera's forward still says which way
+    // is away from the viewer.
+    glm::vec3 along = view->Up() - up * glm::dot(view->Up(), up);
+    if (glm::dot(along, along) < 1e-6f) {
+        along = view->Forward() - up * glm::dot(view->Forward(), up);
+    }
+    transform->SetRotation(LookRotation(-up, along));
 }
+
+void Billboard::Fields(FieldVisitor& visit) { visit("facing", _facing); }
 
 } // namespace engine

@@ -230,6 +230,7 @@ void Camera::Fields(FieldVisitor& visit) {
     visit("orthographicSize", _settings.orthographicSize);
     visit("depth", _settings.depth);
     visit("clearFlags", _settings.clearFlags);
+    visit("shadows", _settings.shadows);
     visit("backgroundColor", _settings.background);
     visit("viewport", _settings.viewport);
 }

@@ -67,6 +67,9 @@ public:
     void SetDepth(float depth);
     [[nodiscard]] CameraClearFlags ClearFlags() const { return _settings.clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { _settings.clearFlags = flags; }
+    // Whether surfaces seen through this camera show the sun's shadows (a plan view may go without).
+    [[nodiscard]] bool DrawsShadows() const { return _settings.shadows; }
+    void SetDrawsShadows(bool shadows) { _settings.shadows = shadows; }
     [[nodiscard]] glm::vec4 BackgroundColor() const { return _settings.background; }
     void SetBackgroundColor(glm::vec4 colour) { _settings.background = colour; }
     // Normalised (0..1) rect of the screen; clipped to the screen, and refused when nothing is left.
@@ -111,6 +114,7 @@ private:
         float orthographicSize = 5.0f;
         float depth = 0.0f;
         CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+        bool shadows = true;
         glm::vec4 background{0.19f, 0.30f, 0.47f, 1.0f};
         Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
     };

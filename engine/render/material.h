@@ -9,6 +9,8 @@
 //   "_MainTex"        texture, sampled across the mesh's uvs (none: plain white)
 //   "_EmissionColor"  colour added unlit (when the material has it)
 // A shader name that starts with "Unlit" draws without lighting; any other draws lit ("Standard").
+// An overlay material draws after the rest of its camera's picture and over it, so nothing drawn
+// before hides it (labels that must always read); overlays still hide each other by depth.
 #pragma once
 
 #include "engine/core/object.h"
@@ -47,6 +49,8 @@ public:
     // Drawn blended after the opaque surfaces, whatever the colour's alpha.
     [[nodiscard]] bool Transparent() const { return _transparent; }
     void SetTransparent(bool transparent) { _transparent = transparent; }
+    [[nodiscard]] bool Overlay() const { return _overlay; }
+    void SetOverlay(bool overlay) { _overlay = overlay; }
 
     // The property table, in the order the properties were first set.
     [[nodiscard]] int PropertyCount() const { return static_cast<int>(_properties.size()); }
@@ -90,6 +94,7 @@ private:
 
     std::string _shaderName;
     bool _transparent = false;
+    bool _overlay = false;
     std::vector<Property> _properties;
 };
 

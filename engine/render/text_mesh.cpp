@@ -18,6 +18,7 @@ void TextMesh::Fields(FieldVisitor& visit) {
     visit("characterSize", _characterSize);
     visit("color", _color);
     visit("anchor", _anchor);
+    visit("overlay", _overlay);
 }
 
 } // namespace engine

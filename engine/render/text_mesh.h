@@ -24,6 +24,9 @@ public:
     void SetColor(glm::vec4 color) { _color = color; }
     [[nodiscard]] TextAnchor Anchor() const { return _anchor; }
     void SetAnchor(TextAnchor anchor) { _anchor = anchor; }
+    // Drawn with the overlay materials, over the rest of the picture (see Material::Overlay).
+    [[nodiscard]] bool Overlay() const { return _overlay; }
+    void SetOverlay(bool overlay) { _overlay = overlay; }
 
     void Fields(FieldVisitor& visit) override;
 
@@ -32,6 +35,7 @@ private:
     float _characterSize = 1.0f;
     glm::vec4 _color{1.0f};
     TextAnchor _anchor = TextAnchor::MiddleCenter;
+    bool _overlay = false;
 };
 
 } // namespace engine

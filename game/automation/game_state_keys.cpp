@@ -4,12 +4,14 @@
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
 #include "game/automation/widget_report.h"
+#include "game/board/block_numbers.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
-#include "game/camera/board_area.h"
+#include "game/camera/board_framing.h"
+#include "game/camera/point_drag_rotate_object.h"
 #include "game/camera/screen_shape.h"
 #include "game/data/best_stars.h"
 #include "game/data/best_times.h"
@@ -154,7 +156,19 @@ std::optional<Json> HintKey() {
     if (!hint) {
         return Json(nullptr);
     }
-    return Json{{"row", hint->row}, {"col", hint->col}, {"height", hint->height}, {"reason", hint->reason}};
+    // The reason as the player reads it on the HUD, in words that follow the view.
+    return Json{
+        {"row", hint->row}, {"col", hint->col}, {"height", hint->height}, {"reason", director->HintWords()}};
+}
+
+// "top" while the plan shows over the board, "board" for the view from aside.
+std::optional<Json> ViewKey() {
+    const PointDragRotateObject* drag = Find<PointDragRotateObject>();
+    if (!drag || !Board()) {
+        return std::nullopt;
+    }
+    const engine::GameObject* plan = drag->_topviewCameraObj.Get();
+    return Json(plan && plan->ActiveSelf() ? "top" : "board");
 }
 
 std::optional<Json> BestKey() {
@@ -322,12 +336,13 @@ std::optional<Json> WindowsKey() {
 std::optional<Json> ShapeKey() { return Json(std::string(ShapeName(CurrentScreenLayout().shape))); }
 
 // [x, y, w, h] in screen pixels from the top-left corner, like a widget's rect.
+// What the board's framing frames in now: the play area, or the city's once the city stands.
 std::optional<Json> BoardAreaKey() {
-    const BoardArea* area = Find<BoardArea>();
-    if (!area) {
+    const BoardFraming* framing = Find<BoardFraming>();
+    if (!framing) {
         return std::nullopt;
     }
-    const engine::Rect rect = area->ScreenRect();
+    const engine::Rect rect = framing->BoardArea();
     return Json{rect.x, float(engine::Screen::Height()) - (rect.y + rect.height), rect.width, rect.height};
 }
 
@@ -352,6 +367,7 @@ std::optional<Json> PrefsKeyValues() {
                 {"first", PlayerPrefs::GetInt(GameDataManager::FirstKey, 0)},
                 {"volume", PlayerPrefs::GetFloat(PrefsKey::volume, 1.0f)},
                 {"vibrate", PlayerPrefs::GetInt(PrefsKey::vibrate, 1)},
+                {"blockNumbers", BlockNumbers::On() ? 1 : 0},
                 {"cities", std::move(cities)}};
 }
 
@@ -391,6 +407,7 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("undo", UndoKey);
     state.Add("redo", RedoKey);
     state.Add("hint", HintKey);
+    state.Add("view", ViewKey);
     state.Add("best", BestKey);
     state.Add("stars", StarsKey);
     state.Add("solveStars", SolveStarsKey);

@@ -1,12 +1,13 @@
 // Hints for the play scene: the next cell that the human-style grader settles from the signs and
-// the board does not hold yet, with its height and the reason in plain words.
+// the board does not hold yet, with its height and the step that settled it. The game puts the step
+// into words as the player sees the board.
 #pragma once
 
 #include "puzzle/cfg/stage.h"
+#include "puzzle/grader.h"
 #include "puzzle/puzzle.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace skyline {
@@ -15,7 +16,7 @@ struct BoardHint {
     int row = 0;
     int col = 0;
     int height = 0;
-    std::string reason; // one line, "the 1 sign sees only the tallest first"
+    puzzle::Deduction step; // the rule, the clues it read and the line it worked on
 };
 
 // `heights` is the board row by row, 0 for an empty cell. The first cell, in the order the grader

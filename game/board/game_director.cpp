@@ -53,6 +53,9 @@ void GameDirector::Start() {
         text->SetText("Level " + std::to_string(stageIndex + 1));
     }
     AutoFixLayout(CreateSlots(*stage));
+    if (BoardFraming* framing = _framing.Get()) {
+        framing->SetBoardSize(size);
+    }
     CreatInfoBoard(*stage);
     RegisterListensers();
     _startedAt = _lastMoveAt = engine::Time::ClockTime();
@@ -164,7 +167,9 @@ void GameDirector::Fields(engine::FieldVisitor& visit) {
     visit("_redoBtn", _redoBtn);
     visit("_hintBtn", _hintBtn);
     visit("_hintText", _hintText);
+    visit("_hintPlate", _hintPlate);
     visit("_hintMarker", _hintMarker);
+    visit("_framing", _framing);
 }
 
 } // namespace skyline

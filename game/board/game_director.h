@@ -39,10 +39,12 @@
 #include "game/audio/audio_mgr.h"
 #include "game/board/board_hint.h"
 #include "game/board/building_cell.h"
+#include "game/board/hint_words.h"
 #include "game/board/info_board.h"
 #include "game/board/move_history.h"
 #include "game/board/notes_mode.h"
 #include "game/board/slot_grid.h"
+#include "game/camera/board_framing.h"
 #include "game/camera/point_drag_rotate_object.h"
 #include "game/data/best_times.h"
 #include "puzzle/cfg/stage.h"
@@ -75,7 +77,9 @@ public:
     engine::Ref<engine::Button> _redoBtn;               // optional: makes the last undone move again
     engine::Ref<engine::Button> _hintBtn;               // optional: shows a hint
     engine::Ref<engine::Text> _hintText;                // optional: the hint in words, on the HUD
-    engine::Ref<engine::GameObject> _hintMarker;        // optional: rides on the hinted cell
+    engine::Ref<engine::GameObject> _hintPlate;         // optional: behind the words, shown with them
+    engine::Ref<engine::GameObject> _hintMarker;        // optional: rides on the hinted cell's top
+    engine::Ref<BoardFraming> _framing;                 // optional: frames the board once it is built
 
     // --- board construction ---------------------------------------------------------------------
 
@@ -120,11 +124,14 @@ public:
     // --- hints ----------------------------------------------------------------------------------
 
     // Shows the next cell that reasoning from the signs settles and the board does not hold yet,
-    // with the height and the reason; the board itself is left as it is. The hint goes with the
-    // next change of the board. False, showing nothing, once there is nothing to hint (a solved
-    // board, a victory under way) or when no step follows by reasoning alone.
+    // with the height and the reason in the player's words (kept true as the view turns); the
+    // board itself is left as it is. The hint goes with the next change of the board. False,
+    // showing nothing, once there is nothing to hint (a solved board, a victory under way), or
+    // only a line that says so when no step follows by reasoning alone.
     bool ShowHint();
     [[nodiscard]] const std::optional<BoardHint>& CurrentHint() const { return _hint; }
+    // What the HUD says of the hint now; empty while nothing is said.
+    [[nodiscard]] const std::string& HintWords() const { return _hintWords; }
 
     // One clue sign and the line it reads.
     struct ClueSign {
@@ -180,6 +187,7 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
     void OnGUI() override;
     void OnDestroy() override;
 
@@ -242,6 +250,13 @@ private:
     [[nodiscard]] bool HistoryOpen() const;
     void RefreshSigns();
     void HideHint();
+    // The words on the HUD, their plate shown while there are any.
+    void ShowHintWords(const std::string& words);
+    void RefreshHintWords();
+    // Where the signs and the line the hint's step read stand on the screen now.
+    [[nodiscard]] HintPlaces HintPlacesSeen(const BoardHint& hint) const;
+    // The sign of that clue at an end of a board line (rows, then columns), the one nearest the cell.
+    [[nodiscard]] const ClueSign* SignOnLine(int boardLine, int clue, int row, int col) const;
 
     SlotGrid _slots;
     bool _IsSlotLock = false;
@@ -274,6 +289,7 @@ private:
     int _clashesMade = 0;
     int _solveStars = 0;
     std::optional<BoardHint> _hint;
+    std::string _hintWords;
 };
 
 } // namespace skyline

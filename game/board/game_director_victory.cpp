@@ -174,6 +174,11 @@ void GameDirector::StartBuild() {
     if (engine::GameObject* hud = _baseUI.Get()) {
         hud->SetActive(false);
     }
+    for (const ClueSign& sign : _signs) {
+        if (InfoBoard* board = sign.board.Get()) {
+            board->StandAmongBuildings();
+        }
+    }
     _cityBuilt = true;
     GameMgr::Instance()->OnCreateCityComplete.Invoke();
 }

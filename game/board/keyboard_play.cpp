@@ -16,8 +16,6 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
-constexpr glm::vec3 CursorAboveArrow{0.0f, 0.55f, 0.0f};
-
 // The camera the board is seen through now: the top view's while it shows.
 const engine::Camera* ViewingCamera(const GameDirector& director) {
     if (const PointDragRotateObject* drager = director._drager.Get()) {
@@ -181,12 +179,8 @@ void KeyboardPlay::PlaceMarker(const GameDirector& director) {
     if (transform->Parent() != slot->GetTransform()) {
         transform->SetParent(slot->GetTransform(), false);
     }
-    // Over the piece where its selection arrow floats, a little higher, so both show on a selected
-    // cell; the piece sits at the slot's origin.
-    const Building* piece = slot->Building.Get();
-    const engine::GameObject* arrow = piece ? piece->_arrowObj.Get() : nullptr;
-    transform->SetLocalPosition(arrow ? arrow->GetTransform()->LocalPosition() + CursorAboveArrow
-                                      : glm::vec3(0.0f));
+    // On the cell's tile, which the marker frames; the piece sits there too.
+    transform->SetLocalPosition(glm::vec3(0.0f));
     marker->SetActive(true);
 }
 

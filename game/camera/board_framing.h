@@ -1,53 +1,84 @@
-// BoardFraming: sits on a camera that shows the board and keeps the board inside the play screen's
-// board area (BoardArea) in every screen shape. The camera's field of view (or orthographic size)
-// is set for the design frame, a square that fills a portrait phone's screen across; each frame
-// this scales it so that square spans the area's shorter side instead, and slides the camera in
-// its own plane so the board's centre shows at the area's centre. Once the play area is hidden (the
-// HUD goes when the city stands) the city area takes over, above the win sheet, and the view glides
-// there. Runs in LateUpdate, after every Update has moved the UI, so the frame drawn and the taps of
-// the next frame see the same view.
+// Frames the board in the part of the screen left to it, the board area, in both views:
+//
+//   board area   screen pixels; by default the safe area less the bands the HUD takes at its top
+//                and bottom (in the screen panel's design units), until a layout hands another.
+//   from aside   the board camera keeps its turn and field of view and stands back just far enough
+//                that every sign and the tallest blocks stay inside the area however the board is
+//                spun, and every sign however it is tilted too, the board's middle at the area's.
+//   the plan     the top-view camera looks straight down the board root's vertical, orthographic,
+//                so a block's top is exactly its cell. It is turned by a quarter turn so that the
+//                side nearest the viewer in the view from aside comes to the bottom, and scaled so
+//                the board and its signs fill the area's short side but for a small margin. No
+//                shadows fall in it.
+//
+// Runs in LateUpdate, after the drags of Update and before anything that faces the camera.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/camera/board_area.h"
+#include "engine/core/transform.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 
 #include <glm/glm.hpp>
+
+#include <optional>
+#include <vector>
 
 namespace skyline {
 
 class BoardFraming : public engine::Component {
 public:
-    // Width over height of the screen the design field of view was chosen for (540 x 1170).
-    static constexpr float DesignAspect = 540.0f / 1170.0f;
+    // Set by the scene builder.
+    engine::Ref<engine::Camera> _boardCamera;
+    engine::Ref<engine::Camera> _planCamera; // the plan shows while its object is active
+    engine::Ref<engine::Transform> _boardRoot;
+    engine::Ref<engine::RectTransform> _screenPanel; // the safe-area panel the HUD is laid out on
+    float _topBand = 0.0f;                           // panel units the HUD takes at the top
+    float _bottomBand = 0.0f;                        // and the palette and tools at the bottom
+    float _cellWidth = 1.0f;
+    float _signOffset = 0.0f;      // from the board's edge to a sign's middle, outwards
+    float _signRadius = 0.0f;      // from a sign's middle to its far side, badge included
+    float _signLift = 0.0f;        // height of the signs' middles over the board
+    std::vector<float> _blockTops; // the top of a block of height h at h - 1
+    glm::vec3 _lookAt{0.0f};       // world point the view from aside centres
+    float _planMargin = 0.03f;     // of the area's short side, on each side of the plan
+    float _planHeight = 30.0f;     // of the plan camera over the board
 
-    engine::Ref<BoardArea> _area;
-    engine::Ref<BoardArea> _cityArea; // optional: framed while `_area` is not active
-    float FocusDistance = 14.0f;      // from the camera to the board's centre, along its view
-    float GlideSeconds = 0.6f;        // from one area to the other; a new screen shape is framed at once
+    // Frames a board of that many cells a side; the director says so once it has built one.
+    void SetBoardSize(int cells);
+    [[nodiscard]] int BoardSize() const { return _cells; }
+    // From now on frames inside `area` (screen pixels), or in the default area again with none.
+    void SetBoardArea(std::optional<engine::Rect> area);
+    [[nodiscard]] engine::Rect BoardArea() const;
+
+    // Half the side of the square the plan fits in the area: the board and its signs.
+    [[nodiscard]] float PlanReach() const;
 
     void Fields(engine::FieldVisitor& visit) override;
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
 
 private:
-    // The area framed now, in screen pixels; the safe area when there is none.
-    [[nodiscard]] engine::Rect TargetRect();
-    [[nodiscard]] engine::Rect GlidingRect(const engine::Rect& target);
+    void FrameFromAside(engine::Camera& camera, const engine::Rect& area);
+    void FramePlan(engine::Camera& camera, const engine::Rect& area);
+    [[nodiscard]] float AsideDistance(const engine::Camera& camera, const engine::Rect& area) const;
 
-    glm::vec3 _restPosition{0.0f};
-    const BoardArea* _framing = nullptr; // the area framed last frame, compared only
-    engine::Rect _shown{};               // the rectangle framed last frame
-    engine::Rect _glideFrom{};
-    float _glided = -1.0f; // seconds into the glide under way; below 0 none
-    // What the scene set (the design frame) and what this component last set over it: a value that
-    // differs from the one last set was set anew by the scene and becomes the design.
-    float _designFieldOfView = 0.0f;
-    float _designOrthographicSize = 0.0f;
-    float _setFieldOfView = -1.0f;
-    float _setOrthographicSize = -1.0f;
+    int _cells = 0;
+    std::optional<engine::Rect> _area;
+    bool _planShown = false;
+    glm::vec3 _planUp{0.0f, 0.0f, 1.0f}; // board-frame axis up the plan's screen
+    // The distance worked out last, and what it was worked out for.
+    struct AsideFit {
+        int cells = -1;
+        engine::Rect area;
+        float fieldOfView = 0.0f;
+        float aspect = 0.0f;
+        float distance = 0.0f;
+    };
+    AsideFit _aside;
 };
 
 } // namespace skyline

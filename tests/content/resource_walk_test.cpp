@@ -8,12 +8,14 @@
 #include "content/templates/board_pieces.h"
 #include "content/themes/theme.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "game/board/building.h"
 #include "game/board/info_board.h"
+#include "game/board/ink_color.h"
 #include "game/board/note_markers.h"
 #include "game/board/slot.h"
 #include "game/data/game_data_manager.h"
@@ -110,6 +112,16 @@ TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
             const glm::vec3 size = box.Size();
             EXPECT_NEAR(size.y, BlockHeight(h), 0.01f);
             EXPECT_NEAR(size.x, kFootprint, 0.01f);
+            // Taps land on what is drawn, not round it.
+            const auto* collider = piece->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(collider, nullptr);
+            EXPECT_NEAR(collider->Size().x, size.x, 0.01f);
+            EXPECT_NEAR(collider->Size().y, size.y, 0.01f);
+            // Its height on its top, face up, a digit over a third of the cell tall.
+            ASSERT_TRUE(building->_numeral.IsSet());
+            EXPECT_EQ(building->_numeral->Text(), std::to_string(h));
+            EXPECT_GT(building->_numeral->GetTransform()->TransformDirection({0, 0, -1}).y, 0.99f);
+            EXPECT_NEAR(building->_numeral->GetTransform()->Position().y, BlockHeight(h), 0.02f);
         }
     }
     // The empty piece's pencil notes: a hidden marker per height, its number lying face up.
@@ -150,8 +162,31 @@ TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
         EXPECT_EQ(glm::vec3(lit->_metMaterial->GetColor(engine::Material::kColor)), theme.signMet);
         EXPECT_EQ(glm::vec3(lit->_brokenMaterial->GetColor(engine::Material::kColor)), theme.signBroken);
         EXPECT_TRUE(IsInside(lit->_plate->GetGameObject(), *themed));
+        ASSERT_TRUE(lit->_badge && lit->_badgePlate);
+        EXPECT_TRUE(IsInside(lit->_badge.Get(), *themed));
+        // Every light shows the theme's colour exactly, over everything, with an ink that reads on it.
+        for (const auto& material : {lit->_plate->GetMaterial(), lit->_metMaterial, lit->_brokenMaterial}) {
+            EXPECT_TRUE(material->Unlit() && material->Overlay()) << material->Name();
+            EXPECT_GE(
+                skyline::content::ContrastRatio(glm::vec3(skyline::InkOf(material.get(), glm::vec4(0.0f))),
+                                                glm::vec3(material->Color())),
+                4.5f)
+                << material->Name();
+        }
+        // The badge's mark is at least 40% as tall as the number.
+        EXPECT_GE(lit->_mark->CharacterSize(), 0.4f * lit->_text->CharacterSize());
     }
     EXPECT_NE(Template(kKeyboardCursorPath), nullptr);
+    // A block's numeral reads on its colour in every theme.
+    for (const Theme& theme : Themes()) {
+        for (const auto& material : BlockMaterials(theme)) {
+            EXPECT_GE(
+                skyline::content::ContrastRatio(glm::vec3(skyline::InkOf(material.get(), glm::vec4(0.0f))),
+                                                glm::vec3(material->Color())),
+                4.5f)
+                << material->Name();
+        }
+    }
 }
 
 TEST(ResourceWalk, EveryBoardSizeHasAFoundationAndAFieldOfViewThatWidensWithIt) {

@@ -296,8 +296,9 @@ describe('the board on screen', () => {
     assert.deepEqual([shot.width, shot.height], [1080, 2340]);
 
     const near = (pixel, rgb, tolerance) => rgb.every((v, k) => Math.abs(pixel[k] - v) <= tolerance);
-    // The first stage's sky, #8FD3F4, in the corner the board's area leaves under the lobby button.
-    const sky = pixelAt(shot, 100, 260);
+    // The first stage's sky, #8FD3F4, at the top between the lobby button and the stage's plate: the
+    // board stands so close that the ground fills the rest.
+    const sky = pixelAt(shot, 250, 15);
     assert.ok(near(sky, [0x8f, 0xd3, 0xf4], 6), `the sky is ${sky}`);
     // Where the cell was tapped stands the block of height 3, orange.
     const tapped = results[4];

@@ -192,6 +192,59 @@ TEST_F(RendererTest, GroundThatCastsNoShadowStillReceivesOne) {
     EXPECT_LT(Pixel(shaded.x, shaded.y).g * 10, Pixel(sunny.x, sunny.y).g * 8);
 }
 
+TEST_F(RendererTest, ACameraWithoutShadowsShowsTheGroundEvenWhereAShadowFalls) {
+    FrameDrawList frame = ShadowFrame();
+    frame.cameras[0].shadows = false;
+    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
+    glm::mat4 box = glm::translate(glm::mat4(1.0f), {0, 0.5f, 0});
+    frame.batches.push_back(Cube(1, kGrey, {ground, box}));
+    Render(frame, kSize);
+    glm::ivec2 shaded = Project(kTopView, {1.0f, 0.0f, 0.0f});
+    glm::ivec2 sunny = Project(kTopView, {-1.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(Pixel(shaded.x, shaded.y).g, Pixel(sunny.x, sunny.y).g, 2);
+}
+
+// A label that must always read: drawn after a box that stands in front of it, over that box, while
+// two overlays still hide each other by depth and an overlay text goes over its own plate.
+TEST_F(RendererTest, OverlaySurfacesAndTextsDrawOverWhatStandsInFrontOfThem) {
+    FrameDrawList frame;
+    CameraPass camera = LookAt({0, 0, 5}, {0, 0, 0});
+    frame.cameras.push_back(camera);
+    const glm::mat4 wall = glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 2}), {4, 4, 0.1f});
+    frame.batches.push_back(Cube(1, Surface{.colour = {1, 0, 0, 1}, .unlit = true}, {wall}));
+    const glm::mat4 plate = glm::translate(glm::mat4(1.0f), {-1.0f, 0, 0});
+    const glm::mat4 nearer = glm::scale(glm::translate(glm::mat4(1.0f), {1.0f, 0, 0.5f}), {0.6f, 0.6f, 0.1f});
+    const glm::mat4 farther = glm::translate(glm::mat4(1.0f), {1.0f, 0, -0.5f});
+    frame.batches.push_back(
+        Cube(2, Surface{.colour = {0, 0, 1, 1}, .unlit = true, .overlay = true}, {plate, farther}));
+    frame.batches.push_back(
+        Cube(3, Surface{.colour = {0, 1, 0, 1}, .unlit = true, .overlay = true}, {nearer}));
+    frame.texts.push_back(WorldText{.text = "8",
+                                    .model = glm::translate(glm::mat4(1.0f), {-1.0f, 0, 0.6f}),
+                                    .lineHeight = 0.9f,
+                                    .colour = {1, 1, 1, 1},
+                                    .overlay = true});
+    Render(frame, kSize);
+
+    glm::ivec2 wallOnly = Project(camera, {0, 1.5f, 2.05f});
+    EXPECT_TRUE(Near(Pixel(wallOnly.x, wallOnly.y), {255, 0, 0, 255}, 2));
+    glm::ivec2 plateEdge = Project(camera, {-1.4f, -0.4f, 0.5f});
+    EXPECT_TRUE(Near(Pixel(plateEdge.x, plateEdge.y), {0, 0, 255, 255}, 2))
+        << "the overlay plate, over the wall";
+    glm::ivec2 front = Project(camera, {1.0f, 0, 0.55f});
+    EXPECT_TRUE(Near(Pixel(front.x, front.y), {0, 255, 0, 255}, 2)) << "the nearer overlay hides the farther";
+    // The 8's ink crosses the plate's middle row.
+    glm::ivec2 left = Project(camera, {-1.4f, 0.0f, 0.6f});
+    glm::ivec2 right = Project(camera, {-0.6f, 0.0f, 0.6f});
+    int white = 0;
+    for (int x = left.x; x <= right.x; ++x) {
+        for (int y = left.y - 6; y <= left.y + 6; ++y) {
+            white += Near(Pixel(x, y), {255, 255, 255, 255}, 60) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 4) << "the overlay text, over its plate";
+}
+
 TEST_F(RendererTest, RepeatedMeshAndMaterialPairsAreOneDrawCallPerPass) {
     FrameDrawList frame;
     frame.cameras.push_back(LookAt({0, 30, 40}, {0, 0, 0}));

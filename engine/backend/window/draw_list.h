@@ -54,6 +54,8 @@ struct Surface {
     bool castsShadows = true;
     // Blended after the opaque pass, back to front; implied by a colour alpha below 1.
     bool transparent = false;
+    // Drawn after everything else of the camera, over it (depth-tested only among overlays).
+    bool overlay = false;
 
     [[nodiscard]] bool Blended() const { return transparent || colour.a < 1.0f; }
 };
@@ -74,6 +76,7 @@ struct CameraPass {
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f}; // normalised x, y, width, height from the bottom-left
     ClearMode clear = ClearMode::ColourAndDepth;
     glm::vec4 background{0.19f, 0.30f, 0.47f, 1.0f};
+    bool shadows = true; // surfaces show the sun's shadows
 };
 
 struct DirectionalLight {
@@ -100,6 +103,7 @@ struct WorldText {
     float lineHeight = 1.0f; // world units from one baseline to the next
     glm::vec4 colour{1.0f};
     glm::vec2 anchor{0.5f, 0.5f}; // point of the text block placed at the object's origin
+    bool overlay = false;         // drawn with the overlay surfaces, over the rest
 };
 
 // A rectangle in a widget's own space, carried to screen pixels (bottom-left origin) by toScreen.

@@ -298,7 +298,7 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     _camera.lightColour = lighting.hasSun ? lighting.sun.colour * lighting.sun.intensity : glm::vec3(0.0f);
     _camera.ambientSky = lighting.ambientSky;
     _camera.ambientGround = lighting.ambientGround;
-    _camera.shadowed = _shadowsDrawn;
+    _camera.shadowed = _shadowsDrawn && camera.shadows;
     _camera.shadowStrength = lighting.sun.shadowStrength;
     const glm::mat4& viewProjection = _camera.viewProjection;
     const glm::vec3& eye = _camera.eye;
@@ -318,10 +318,32 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     _instances.Collect(
         _prepared, [](const PreparedBatch&) { return true; }, &frustum);
     _instances.Upload();
+    DrawSurfaces(false, eye);
+    DrawWorldText(frame.texts, false);
+    // Overlays go over the picture so far: its depths no longer hide them, theirs still order them.
+    const bool anyOverlay =
+        std::any_of(_prepared.begin(), _prepared.end(),
+                    [](const PreparedBatch& batch) { return batch.batch->surface.overlay; }) ||
+        std::any_of(frame.texts.begin(), frame.texts.end(),
+                    [](const WorldText& text) { return text.overlay; });
+    if (anyOverlay) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSurfaces(true, eye);
+        DrawWorldText(frame.texts, true);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawSurfaces(bool overlay, const glm::vec3& eye) {
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     for (size_t b = 0; b < _prepared.size(); ++b) {
         const PreparedBatch& batch = _prepared[b];
-        if (!batch.batch->surface.Blended() && _instances.Range(b).count > 0 && UseSurface(batch)) {
+        if (batch.batch->surface.overlay == overlay && !batch.batch->surface.Blended() &&
+            _instances.Range(b).count > 0 && UseSurface(batch)) {
             DrawCulled(batch, _instances.Range(b));
         }
     }
@@ -335,7 +357,7 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
     std::vector<Far> blended;
     for (size_t b = 0; b < _prepared.size(); ++b) {
         const InstanceRange& range = _instances.Range(b);
-        if (_prepared[b].batch->surface.Blended()) {
+        if (_prepared[b].batch->surface.overlay == overlay && _prepared[b].batch->surface.Blended()) {
             for (GLsizei i = 0; i < range.count; ++i) {
                 glm::vec3 centre(_instances.Model(range, i)[3]);
                 blended.push_back({glm::length(centre - eye), b, i});
@@ -361,19 +383,21 @@ void Renderer::DrawCamera(const FrameDrawList& frame, const CameraPass& camera) 
         ++_stats.instances;
     }
     glDisable(GL_CULL_FACE);
-    DrawWorldText(frame.texts);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawWorldText(const std::vector<WorldText>& texts) {
+void Renderer::DrawWorldText(const std::vector<WorldText>& texts, bool overlay) {
     if (texts.empty() || !_font.Loaded()) {
         return;
     }
     const glm::vec3& eye = _camera.eye;
     std::vector<const WorldText*> order;
     for (const WorldText& text : texts) {
-        order.push_back(&text);
+        if (text.overlay == overlay) {
+            order.push_back(&text);
+        }
+    }
+    if (order.empty()) {
+        return;
     }
     std::stable_sort(order.begin(), order.end(), [&](const WorldText* a, const WorldText* b) {
         return glm::length(glm::vec3(a->model[3]) - eye) > glm::length(glm::vec3(b->model[3]) - eye);

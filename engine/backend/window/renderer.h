@@ -2,7 +2,8 @@
 //   BeginFrame -> Draw -> (the overlay draws into the bound target) -> EndFrame -> Present,
 // with ReadPixels between EndFrame and the next BeginFrame for screenshots.
 // Passes: the sun's shadow map, then per camera (in list order) clear, opaque meshes, blended
-// meshes and world text back to front; then the UI over everything. Each (mesh, material) batch
+// meshes and world text back to front, then the same for the overlay surfaces and texts over a
+// fresh depth buffer; then the UI over everything. Each (mesh, material) batch
 // is one instanced draw call per pass (two when some of its instances mirror). Instances outside a
 // camera's frustum are left out of its pass, and the shadow map is drawn again only when a caster
 // or the sun moved: a still scene costs one pass per camera.
@@ -72,8 +73,10 @@ private:
     [[nodiscard]] bool UseSurface(const PreparedBatch& batch);
     // Both windings of a batch's range in their own calls, culling the back faces of each.
     void DrawCulled(const PreparedBatch& batch, const InstanceRange& range);
-    // In the camera being drawn, farthest first.
-    void DrawWorldText(const std::vector<WorldText>& texts);
+    // The opaque then the blended batches of the camera being drawn, overlays or the rest.
+    void DrawSurfaces(bool overlay, const glm::vec3& eye);
+    // In the camera being drawn, farthest first: the overlay texts or the rest.
+    void DrawWorldText(const std::vector<WorldText>& texts, bool overlay);
     void DrawUi(const std::vector<UiCommand>& ui);
     void AddUiText(const UiText& text);
 

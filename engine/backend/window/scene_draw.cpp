@@ -33,6 +33,7 @@ Surface SurfaceOf(const Material& material, bool castsShadows) {
     surface.texture = TextureOf(material.MainTexture());
     surface.unlit = material.Unlit();
     surface.transparent = material.Transparent();
+    surface.overlay = material.Overlay();
     surface.castsShadows = castsShadows;
     return surface;
 }
@@ -56,7 +57,8 @@ void AddCameras(FrameDrawList& frame) {
                                            camera->ProjectionMatrix(),
                                            {viewport.x, viewport.y, viewport.width, viewport.height},
                                            ClearOf(camera->ClearFlags()),
-                                           camera->BackgroundColor()});
+                                           camera->BackgroundColor(),
+                                           camera->DrawsShadows()});
     }
 }
 
@@ -126,7 +128,7 @@ void AddTexts(FrameDrawList& frame, const SceneParts& parts) {
         if (text->IsActiveAndEnabled() && !text->Text().empty()) {
             frame.texts.push_back(WorldText{text->Text(), text->GetTransform()->LocalToWorldMatrix(),
                                             text->CharacterSize(), text->Color(),
-                                            AnchorFractions(text->Anchor())});
+                                            AnchorFractions(text->Anchor()), text->Overlay()});
         }
     }
 }

@@ -41,7 +41,9 @@ TEST(BoardHints, FollowedFromAnEmptyBoardTheyFillEveryShippedStageWithItsSolutio
             ASSERT_EQ(heights[cell], 0) << "a hint on an empty board points at an empty cell";
             ASSERT_GE(hint->height, 1);
             ASSERT_LE(hint->height, n);
-            ASSERT_FALSE(hint->reason.empty());
+            // The step says which line its signs stand at, for the words to name them.
+            const bool readsSigns = hint->step.clue != 0;
+            ASSERT_TRUE(!readsSigns || (hint->step.line >= 0 && hint->step.line < 2 * n));
             heights[cell] = hint->height;
             ASSERT_LE(++hints, n * n);
         }

@@ -280,7 +280,8 @@ TEST_F(Keyboard, HShowsAHintThatLeavesTheBoardAsItIsAndGoesWithTheNextMove) {
     EXPECT_TRUE(marker->ActiveSelf());
     EXPECT_EQ(marker->GetTransform()->Parent(), At(hint->row, hint->col)->GetTransform());
     EXPECT_EQ(marker->GetComponentInChildren<engine::TextMesh>()->Text(), std::to_string(hint->height));
-    EXPECT_NE(director->_hintText->GetText().find(hint->reason), std::string::npos);
+    EXPECT_EQ(director->_hintText->GetText(), director->HintWords());
+    EXPECT_NE(director->HintWords().find(std::to_string(hint->height)), std::string::npos);
 
     Palette(hint->height);
     Tap(hint->row, hint->col);
