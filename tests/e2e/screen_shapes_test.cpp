@@ -51,6 +51,8 @@ const Shape kShapes[] = {
     {"large desktop", 1920, 1080, "", {0, 0, 1920, 1080}},
     {"tablet", 768, 1024, "", {0, 0, 768, 1024}},
     {"phone with a notch", 390, 844, "0,34,390,763", {0, 47, 390, 763}},
+    // Turned: the notch on the left, the home bar along the bottom.
+    {"phone turned", 844, 390, "47,21,750,369", {47, 0, 750, 369}},
 };
 
 // Stage 1 on a first play: the help window, the guide's three steps, the plan view and the win.
