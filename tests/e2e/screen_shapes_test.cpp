@@ -42,17 +42,18 @@ struct Shape {
     int width, height;
     const char* safeArea; // --safe-area, bottom-left origin; empty: the whole screen
     Box safe;             // the same, top-left origin
+    const char* layout;   // the driver's "shape"
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 const Shape kShapes[] = {
-    {"desktop", 1280, 720, "", {0, 0, 1280, 720}},
-    {"large desktop", 1920, 1080, "", {0, 0, 1920, 1080}},
-    {"tablet", 768, 1024, "", {0, 0, 768, 1024}},
-    {"phone with a notch", 390, 844, "0,34,390,763", {0, 47, 390, 763}},
+    {"desktop", 1280, 720, "", {0, 0, 1280, 720}, "landscape"},
+    {"large desktop", 1920, 1080, "", {0, 0, 1920, 1080}, "landscape"},
+    {"tablet", 768, 1024, "", {0, 0, 768, 1024}, "tablet"},
+    {"phone with a notch", 390, 844, "0,34,390,763", {0, 47, 390, 763}, "portrait"},
     // Turned: the notch on the left, the home bar along the bottom.
-    {"phone turned", 844, 390, "47,21,750,369", {47, 0, 750, 369}},
+    {"phone turned", 844, 390, "47,21,750,369", {47, 0, 750, 369}, "landscape"},
 };
 
 // Stage 1 on a first play: the help window, the guide's three steps, the plan view and the win.
@@ -180,6 +181,7 @@ TEST_P(ScreenShapes, EveryViewKeepsItsWidgetsApartInsideTheSafeAreaAndLargeEnoug
         }
     }
     EXPECT_EQ(states[1]["guideStep"], 1);
+    EXPECT_EQ(states[1]["shape"], GetParam().layout);
     EXPECT_EQ(states.back()["windows"], json::array({"WinSettleWindow"}));
 
     const ProcessRun lobby = Run(kLobby, "--scene Lobby");
