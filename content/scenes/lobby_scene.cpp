@@ -28,8 +28,9 @@ using engine::Transform;
 
 constexpr float PreviewSpacing = 9.0f;
 
-// The texts of the stage in focus sit on a dark plate, so they read on every theme's sky: under the
-// row on a tall screen, in the top-left corner above it on a wide one.
+// The texts of the stage in focus sit on a dark, nearly opaque plate, so they read on every theme's
+// sky and over the clouds passing behind: under the row on a tall screen, in the top-left corner
+// above it on a wide one.
 constexpr glm::vec2 kInfoPlate{940.0f, 400.0f};
 constexpr RectPlace kInfoTall = RectPlace::Pinned(edge::Bottom, {0.0f, 430.0f}, kInfoPlate);
 constexpr RectPlace kInfoWide = RectPlace::Pinned(edge::TopLeft, {40.0f, -40.0f}, {760.0f, kInfoPlate.y});
@@ -105,7 +106,7 @@ void BuildLobbyScene(Scene& scene) {
 
     Transform* panel = BuildScreenPanel(scene);
     engine::Image* info =
-        ByShape(MakePlate(scene, "Info", panel, kInfoTall, palette::HudPlate, 50), kInfoTall, kInfoWide);
+        ByShape(MakePlate(scene, "Info", panel, kInfoTall, palette::HintPlate, 50), kInfoTall, kInfoWide);
     engine::Text* level = MakeLabel(scene, "StageText", info->GetTransform(), InfoLine(15.0f, 110.0f),
                                     "Level 1", 88, palette::White);
     engine::Text* name =
@@ -142,7 +143,7 @@ void BuildLobbyScene(Scene& scene) {
              palette::White);
     engine::Image* heading =
         ByShape(MakePlate(scene, "HeadingPlate", panel,
-                          RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate), palette::HudPlate, 50),
+                          RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate), palette::HintPlate, 50),
                 RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate),
                 RectPlace::Pinned(edge::TopRight, {-40.0f, -40.0f}, kHeadingPlate));
     MakeLabel(scene, "Heading", heading->GetTransform(), RectPlace::Fill(), "Your cities", 80,
