@@ -1,5 +1,6 @@
 #include "puzzle/generator.h"
 
+#include "puzzle/easy_squares.h"
 #include "puzzle/latin_square.h"
 #include "puzzle/solver.h"
 #include "puzzle/square_settling.h"
@@ -166,7 +167,9 @@ void StageGeneration::DrawBoard() {
         return;
     }
     ++_attempt;
-    _solution = RandomLatinSquare(_size, _rng);
+    // Where few squares stand on their clues at an easy grade, the square is one of those.
+    const bool listed = !_givens && ListsEasySquares(_size, _grade);
+    _solution = listed ? DrawEasySquare(_size, _grade, _rng) : RandomLatinSquare(_size, _rng);
     _board = CluesOf(_solution, _size);
     if (_givens) {
         // With every clue there, the fewest givens the grade needs stay.
@@ -175,13 +178,13 @@ void StageGeneration::DrawBoard() {
         _phase = Phase::TrimBoard;
         return;
     }
-    if (!Acceptable(_board, _grade)) {
+    if (!listed && !Acceptable(_board, _grade)) {
         // Small boards are cheaper drawn afresh than settled.
         if (_size < kSettleFrom || !Settle(_solution, _size, _rng, _limits.deadline)) {
             return;
         }
         _board = CluesOf(_solution, _size);
-        if (!Acceptable(_board, _grade)) {
+        if (!listed && !Acceptable(_board, _grade)) {
             return;
         }
     }

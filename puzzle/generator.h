@@ -1,7 +1,8 @@
-// New stages of a chosen grade: a random finished board, all its clues, then clues taken away
-// one at a time, in random order, as long as the stage keeps one solution and its grade does
-// not rise above the one asked for. Where no board of that size and grade stands on clues
-// alone, the board starts with every height given as well, and the givens go first.
+// New stages of a chosen grade: a random finished board (for the easy grades of 4 x 4 and 5 x 5
+// one whose full clues need that grade), all its clues, then clues taken away one at a time, in
+// random order, as long as the stage keeps one solution and its grade does not rise above the one
+// asked for. Where no board of that size and grade stands on clues alone, the board starts with
+// every height given as well, and the givens go first.
 #pragma once
 
 #include "puzzle/grader.h"

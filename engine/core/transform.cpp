@@ -24,19 +24,6 @@ float Wrap360(float degrees) {
     return d >= 360.0f ? 0.0f : d;
 }
 
-// Most parents are holders that sit at their own parent's origin, unturned and unscaled, and a
-// moving object reads and writes its world placement through each of them every frame: the parts
-// of a placement that do nothing are skipped, which gives the same result.
-// The test compares bits: two integer compares instead of a float compare per component.
-bool IsUnturned(const glm::quat& q) {
-    static constexpr glm::quat Unturned(1.0f, 0.0f, 0.0f, 0.0f);
-    return std::memcmp(&q, &Unturned, sizeof q) == 0;
-}
-bool IsUnscaled(const glm::vec3& s) {
-    static constexpr glm::vec3 Unscaled(1.0f);
-    return std::memcmp(&s, &Unscaled, sizeof s) == 0;
-}
-
 // A rotation that is unit length to float precision (a fresh look rotation, say) is kept as it is;
 // normalizing it again would change it by less than a rounding step.
 glm::quat KeptUnit(glm::quat q) {
@@ -88,26 +75,36 @@ glm::quat WithCastSign(glm::quat q) {
     return largest < 0.0f ? -q : q;
 }
 
+// The yaw's half-angle pair, unnormalized: (1 + cos, sin) times the horizontal length. Facing
+// away from +z the bisector is taken from the -z side, where it stays exact.
+glm::vec2 YawBisector(glm::vec3 forward, float horizontal) {
+    return forward.z >= 0.0f
+               ? glm::vec2(horizontal + forward.z, forward.x)
+               : glm::vec2(std::abs(forward.x), std::copysign(horizontal - forward.z, forward.x));
+}
+
 // Looking along forward with the world's up is a yaw, then a pitch. Each half-angle pair
 // (cos, sin) is the normalized bisector of the axis and the direction, (1 + cos, sin) scaled,
 // so the quaternion comes from the direction with two square roots deep instead of building and
-// converting a matrix. This is every car's turn each frame. Forward must be well away from vertical.
+// converting a matrix. Forward must be well away from vertical, and not level (LevelLookRotation).
 glm::quat WorldUpLookRotation(glm::vec3 forward, float horizontalSquared) {
     const float horizontal = std::sqrt(horizontalSquared);
-    // Facing away from +z the yaw's bisector is taken from the -z side, where it stays exact.
-    const glm::vec2 yaw =
-        forward.z >= 0.0f ? glm::vec2(horizontal + forward.z, forward.x)
-                          : glm::vec2(std::abs(forward.x), std::copysign(horizontal - forward.z, forward.x));
+    const glm::vec2 yaw = YawBisector(forward, horizontal);
     const float yawLength = std::sqrt(2.0f * horizontal * (horizontal + std::abs(forward.z)));
-    if (forward.y == 0.0f) { // level, as traffic on the ground is
-        const float scale = 1.0f / yawLength;
-        return WithCastSign(glm::quat(scale * yaw.x, 0.0f, scale * yaw.y, 0.0f));
-    }
     const float length = std::sqrt(horizontalSquared + forward.y * forward.y);
     const glm::vec2 pitch(length + horizontal, -forward.y); // the pitch lies within +-90 degrees
     const float scale = 1.0f / (yawLength * std::sqrt(2.0f * length * (length + horizontal)));
     return WithCastSign(scale *
                         glm::quat(yaw.x * pitch.x, yaw.x * pitch.y, yaw.y * pitch.x, -yaw.y * pitch.y));
+}
+
+// Level with the world's up, as every car on the ground is each frame: the yaw alone, told apart
+// before the length and the checks that a pitched direction needs.
+glm::quat LevelLookRotation(glm::vec3 forward, float horizontalSquared) {
+    const float horizontal = std::sqrt(horizontalSquared);
+    const glm::vec2 yaw = YawBisector(forward, horizontal);
+    const float scale = 1.0f / std::sqrt(2.0f * horizontal * (horizontal + std::abs(forward.z)));
+    return WithCastSign(glm::quat(scale * yaw.x, 0.0f, scale * yaw.y, 0.0f));
 }
 
 // Any up, through the matrix of the rotation's axes.
@@ -127,12 +124,16 @@ glm::quat AxesLookRotation(glm::vec3 forward, float forwardSquared, glm::vec3 up
 
 glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     constexpr float NearVerticalSquared = 1e-6f;
+    const float horizontalSquared = forward.x * forward.x + forward.z * forward.z;
+    const bool worldUp = up == glm::vec3(0, 1, 0);
+    if (worldUp && forward.y == 0.0f && horizontalSquared >= TooShortSquared) {
+        return LevelLookRotation(forward, horizontalSquared);
+    }
     const float forwardSquared = glm::dot(forward, forward);
     if (forwardSquared < TooShortSquared) {
         return glm::quat(1, 0, 0, 0);
     }
-    const float horizontalSquared = forward.x * forward.x + forward.z * forward.z;
-    if (up == glm::vec3(0, 1, 0) && horizontalSquared > NearVerticalSquared * forwardSquared) {
+    if (worldUp && horizontalSquared > NearVerticalSquared * forwardSquared) {
         return WorldUpLookRotation(forward, horizontalSquared);
     }
     return AxesLookRotation(forward, forwardSquared, up);
@@ -272,16 +273,12 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
-glm::vec3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
-
 void Transform::SetPosition(glm::vec3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
 
 glm::quat Transform::Rotation() const {
     glm::quat rotation = _localRotation;
     for (const Transform* t = _parent; t; t = t->_parent) {
-        if (!IsUnturned(t->_localRotation)) {
+        if (!detail::IsUnturned(t->_localRotation)) {
             rotation = t->_localRotation * rotation;
         }
     }
@@ -294,7 +291,7 @@ void Transform::SetUnitRotation(glm::quat rotation) {
     const glm::quat parentRotation = _parent ? _parent->Rotation() : glm::quat(1, 0, 0, 0);
     // Rotations are kept unit length, so their inverse is their conjugate.
     _localRotation =
-        IsUnturned(parentRotation) ? rotation : KeptUnit(glm::conjugate(parentRotation) * rotation);
+        detail::IsUnturned(parentRotation) ? rotation : KeptUnit(glm::conjugate(parentRotation) * rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -306,25 +303,12 @@ glm::vec3 Transform::LossyScale() const {
 
 // Points go through the placements one level at a time: the same map as the matrices, without
 // building or inverting one per level, which is most of the cost of a moving object's frame.
-glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    for (const Transform* t = this; t; t = t->_parent) {
-        if (!IsUnscaled(t->_localScale)) {
-            local *= t->_localScale;
-        }
-        if (!IsUnturned(t->_localRotation)) {
-            local = t->_localRotation * local;
-        }
-        local += t->_localPosition;
-    }
-    return local;
-}
-
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     glm::vec3 local = (_parent ? _parent->InverseTransformPoint(world) : world) - _localPosition;
-    if (!IsUnturned(_localRotation)) {
+    if (!detail::IsUnturned(_localRotation)) {
         local = glm::conjugate(_localRotation) * local;
     }
-    return IsUnscaled(_localScale) ? local : local / _localScale;
+    return detail::IsUnscaled(_localScale) ? local : local / _localScale;
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return Rotation() * local; }

@@ -8,10 +8,27 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+namespace detail {
+
+// Most parents are holders that sit at their own parent's origin, unturned and unscaled, and a
+// moving object reads and writes its world placement through each of them every frame: the parts
+// of a placement that do nothing are skipped, which gives the same result.
+// The test compares bits: two integer compares instead of a float compare per component.
+inline bool IsUnturned(const glm::quat& q) {
+    static constexpr glm::quat Unturned(1.0f, 0.0f, 0.0f, 0.0f);
+    return std::memcmp(&q, &Unturned, sizeof q) == 0;
+}
+inline bool IsUnscaled(const glm::vec3& s) {
+    static constexpr glm::vec3 Unscaled(1.0f);
+    return std::memcmp(&s, &Unscaled, sizeof s) == 0;
+}
+
+} // namespace detail
 
 enum class Space { World, Self };
 
@@ -48,7 +65,9 @@ public:
     void SetLocalScale(glm::vec3 s) { _localScale = s; }
 
     // World placement
-    [[nodiscard]] glm::vec3 Position() const;
+    [[nodiscard]] glm::vec3 Position() const {
+        return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    }
     void SetPosition(glm::vec3 p);
     [[nodiscard]] glm::quat Rotation() const;
     void SetRotation(glm::quat q);
@@ -58,9 +77,12 @@ public:
 
     [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
     [[nodiscard]] glm::mat4 WorldToLocalMatrix() const;
-    [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const;
+    [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const { return ToWorld<true>(local); }
     [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const;
     [[nodiscard]] glm::vec3 TransformDirection(glm::vec3 local) const;
+    // An offset between two local points as the offset between their world points: scaled and
+    // turned, not moved.
+    [[nodiscard]] glm::vec3 TransformVector(glm::vec3 local) const { return ToWorld<false>(local); }
     [[nodiscard]] glm::vec3 InverseTransformDirection(glm::vec3 world) const;
 
     [[nodiscard]] glm::vec3 Forward() const; // +z
@@ -87,6 +109,23 @@ private:
     void ApplyTurn(glm::quat delta, Space relativeTo);
     // SetRotation for a rotation known to be unit length, as a look rotation is.
     void SetUnitRotation(glm::quat rotation);
+    // Through this placement and every parent's, with their positions or without: one level at a
+    // time, the same map as the matrices without building one per level. Inline, as every moving
+    // object goes through it several times a frame.
+    template <bool Moved> [[nodiscard]] glm::vec3 ToWorld(glm::vec3 local) const {
+        for (const Transform* t = this; t; t = t->_parent) {
+            if (!detail::IsUnscaled(t->_localScale)) {
+                local *= t->_localScale;
+            }
+            if (!detail::IsUnturned(t->_localRotation)) {
+                local = t->_localRotation * local;
+            }
+            if constexpr (Moved) {
+                local += t->_localPosition;
+            }
+        }
+        return local;
+    }
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -5,12 +5,15 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace skyline {
 namespace {
 
 constexpr float SteadyDirection = 0.00001f; // nearer than this the waypoint gives no direction
 constexpr float MinLength = 0.01f;          // a car of no length still keeps a little apart
+
+float Square(float x) { return x * x; }
 
 } // namespace
 
@@ -36,6 +39,7 @@ void PathFollowing::Init(Path& route, int waypoint) {
     pathLength = route.Length();
     curPathIndex = waypoint;
     GetTransform()->SetPosition(route.GetPosition(curPathIndex));
+    KeepPlace(*GetTransform());
     _inited = true;
     curVelocity = glm::vec3(0.0f);
 }
@@ -51,17 +55,34 @@ glm::vec3 PathFollowing::AccelerateTowards(glm::vec3 toTarget, float distance) c
     return (toTarget * step - curVelocity) * (1.0f / mass);
 }
 
-std::optional<float> PathFollowing::RoomAhead(glm::vec3 position, glm::vec3 heading) const {
+void PathFollowing::KeepPlace(const engine::Transform& transform) {
+    _at = transform.LocalPosition();
+    _atParent = transform.Parent();
+}
+
+float PathFollowing::Headway::Room() const { return std::sqrt(apartSquared) - closest; }
+
+std::optional<PathFollowing::Headway>
+PathFollowing::HeadwayAhead(const engine::Transform& mine, glm::vec3 position, glm::vec3 heading) const {
     const PathFollowing* ahead = carAhead.Get();
     if (!ahead || ahead == this) {
         return std::nullopt;
     }
-    const glm::vec3 offset = ahead->GetTransform()->Position() - position;
+    // Cars of one manager share a parent: the car ahead is read where its last step left it in
+    // that parent's space, taken through the parent as it is now, which spares walking up to the
+    // world from a car whose placement is most likely out of the cache.
+    const engine::Transform* parent = mine.Parent();
+    glm::vec3 offset;
+    if (ahead->_atParent == parent) {
+        const glm::vec3 local = ahead->_at - mine.LocalPosition();
+        offset = parent ? parent->TransformVector(local) : local;
+    } else {
+        offset = ahead->GetTransform()->Position() - position;
+    }
     if (glm::dot(offset, heading) <= 0.0f) {
         return std::nullopt;
     }
-    const float gap = glm::length(offset) - 0.5f * (length + ahead->length);
-    return gap - length;
+    return Headway{glm::dot(offset, offset), 0.5f * (length + ahead->length) + length};
 }
 
 void PathFollowing::Update() {
@@ -88,16 +109,28 @@ void PathFollowing::Update() {
     // Full speed at two lengths of gap and more, easing off to none at one length; the velocity
     // lags behind the wish, so it is held within the room left as well.
     const glm::vec3 heading = curVelocity != glm::vec3(0.0f) ? curVelocity : toTarget;
-    const std::optional<float> room = RoomAhead(position, heading);
-    if (room) {
-        curSpeed *= std::clamp(*room / std::max(length, MinLength), 0.0f, 1.0f);
+    // Most cars most frames are further off than both their easing and their step: that is told
+    // from squares, and the root for the room is taken only when it decides something.
+    const float easing = std::max(length, MinLength);
+    const std::optional<Headway> headway = HeadwayAhead(*transform, position, heading);
+    std::optional<float> room;
+    if (headway && headway->apartSquared < Square(headway->closest + easing)) {
+        room = headway->Room();
+        curSpeed *= std::max(*room, 0.0f) / easing;
     }
     curVelocity += AccelerateTowards(toTarget, distance);
-    if (const float step = glm::length(curVelocity); room && step > *room) {
-        curVelocity *= std::max(*room, 0.0f) / step;
+    if (headway) {
+        const float stepSquared = glm::dot(curVelocity, curVelocity);
+        if (!room && stepSquared > Square(easing)) {
+            room = headway->Room();
+        }
+        if (room && (*room <= 0.0f || stepSquared > Square(*room))) {
+            curVelocity *= std::max(*room, 0.0f) / std::max(std::sqrt(stepSquared), SteadyDirection);
+        }
     }
     position += curVelocity;
     transform->SetPosition(position);
+    KeepPlace(*transform);
     if (curVelocity != glm::vec3(0.0f)) { // standing still, the car keeps its last facing
         transform->LookAlong(curVelocity);
     }

@@ -49,11 +49,27 @@ protected:
 private:
     // The seek of Accelerate with the offset to the target and its length already known.
     [[nodiscard]] glm::vec3 AccelerateTowards(glm::vec3 toTarget, float distance) const;
-    // The room left before the car would close within its own length of the car ahead, in world
-    // units; none when no car is ahead of it (the car "ahead" of two on a ring may be just behind).
-    [[nodiscard]] std::optional<float> RoomAhead(glm::vec3 position, glm::vec3 heading) const;
+    // Centre to centre: the car ahead's distance squared, and the distance at which the gap
+    // between them, bumper to bumper, is one length of this car.
+    struct Headway {
+        float apartSquared = 0.0f;
+        float closest = 0.0f;
+        // The room left before the car would close within its own length of the car ahead, in
+        // world units.
+        [[nodiscard]] float Room() const;
+    };
+    // None when no car is ahead of it (the car "ahead" of two on a ring may be just behind).
+    [[nodiscard]] std::optional<Headway> HeadwayAhead(const engine::Transform& mine, glm::vec3 position,
+                                                      glm::vec3 heading) const;
+
+    void KeepPlace(const engine::Transform& transform);
 
     bool _inited = false;
+    // Where the car stood after its last step or its Init, in the space of the parent it had
+    // then: what the car behind reads, and right however that parent has turned since (a spun
+    // city block). A car moved by hand shows at its new place from its next step.
+    glm::vec3 _at{0.0f};
+    const engine::Transform* _atParent = nullptr;
 };
 
 } // namespace skyline

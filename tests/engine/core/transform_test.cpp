@@ -104,6 +104,10 @@ TEST(LookRotation, TurnsForwardAlongTheDirectionWithItsSideLevel) {
         const glm::quat q = LookRotation(direction);
         EXPECT_NEAR(glm::length(q), 1.0f, 1e-6f);
         ExpectNear(q * glm::vec3(0, 0, 1), glm::normalize(direction), 1e-5f);
+        // The same quaternion, sign and all, that converting the rotation's matrix gives.
+        const glm::quat cast = glm::quat_cast(glm::mat3_cast(q));
+        EXPECT_NEAR(glm::distance(glm::vec4(q.x, q.y, q.z, q.w), glm::vec4(cast.x, cast.y, cast.z, cast.w)),
+                    0.0f, 1e-5f);
         const glm::vec3 side = q * glm::vec3(1, 0, 0);
         if (glm::length(glm::vec2(direction.x, direction.z)) > 0.01f * glm::length(direction)) {
             EXPECT_NEAR(side.y, 0.0f, 1e-5f) << "the side stays level";
@@ -125,6 +129,8 @@ TEST_F(TransformWorld, WorldPlacementReadsBackThroughPlainAndTurnedParents) {
         auto* car = CreateGameObject("car", parent)->GetTransform();
         car->SetPosition({4, 0, -2});
         ExpectNear(car->Position(), {4, 0, -2});
+        ExpectNear(car->TransformVector({1, -2, 3}),
+                   car->TransformPoint({1, -2, 3}) - car->TransformPoint({0, 0, 0}));
         car->LookAlong({-1, 0, -1});
         ExpectNear(car->Forward(), glm::normalize(glm::vec3(-1, 0, -1)));
         car->SetRotation(EulerToQuat({0, 30, 0}) * 2.0f); // not unit length

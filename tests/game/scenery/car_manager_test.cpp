@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace skyline;
@@ -224,4 +225,52 @@ TEST(PathFollowing, DoesNothingBeforeInit) {
     t.world.StepFrames(5);
     EXPECT_EQ(car->GetTransform()->Position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(car->curSpeed, 0.0f);
+}
+
+// A fast car behind a slow one on the same road closes up, eases off and never comes within its
+// own length of it, bumper to bumper, whatever the cars' parent does: a plain holder, a turned and
+// scaled one, one that spins every frame as a dragged city block does, or none shared at all.
+TEST(PathFollowing, AFastCarKeepsItsLengthBehindASlowOneUnderAnyParent) {
+    enum class Parent { Plain, TurnedAndScaled, Spinning, NotShared };
+    for (const Parent kind : {Parent::Plain, Parent::TurnedAndScaled, Parent::Spinning, Parent::NotShared}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Traffic t;
+        engine::Transform* block = engine::CreateGameObject("Block")->GetTransform();
+        if (kind != Parent::Plain) {
+            block->SetLocalPosition({5, 0, -3});
+            block->SetLocalEulerAngles({0, 40, 0});
+            block->SetLocalScale(glm::vec3(2.0f));
+        }
+        Path* road = t.MakeRoute(0);
+        road->GetTransform()->SetParent(block, false);
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* point = engine::CreateGameObject("Stop", road->GetTransform());
+            point->GetTransform()->SetLocalPosition({100.0f * static_cast<float>(i), 0.0f, 0.0f});
+            road->wayPoints.emplace_back(point->GetTransform());
+        }
+        auto makeCar = [&](float speed, float along, engine::Transform* parent) {
+            auto* car = engine::CreateGameObject("Car", parent)->AddComponent<PathFollowing>();
+            car->Init(*road, 1);
+            car->GetTransform()->SetPosition(road->GetTransform()->TransformPoint({along, 0, 0}));
+            car->speed = speed;
+            car->length = 1.0f;
+            return car;
+        };
+        PathFollowing* slow = makeCar(2.0f, 6.0f, block);
+        PathFollowing* fast = makeCar(20.0f, 0.0f, kind == Parent::NotShared ? nullptr : block);
+        fast->carAhead = slow;
+
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 240; ++frame) {
+            if (kind == Parent::Spinning) {
+                block->Rotate({0, 3, 0});
+            }
+            t.world.Step();
+            nearest = std::min(
+                nearest, glm::distance(fast->GetTransform()->Position(), slow->GetTransform()->Position()));
+        }
+        // Centre to centre: half of each car plus one length of gap.
+        EXPECT_GE(nearest, 2.0f - 1e-3f) << "closed within a length of the car ahead";
+        EXPECT_LT(nearest, 2.5f) << "the fast car hung back instead of following";
+    }
 }
