@@ -217,6 +217,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
             o.showVersion = true;
         } else if (flag == "--window") {
             read.Size(MaxWindowSide, o.windowWidth, o.windowHeight);
+            o.windowSizeGiven = true;
         } else if (flag == "--screenshot") {
             read.Path(o.screenshot);
         } else if (flag == "--frames") {
@@ -263,7 +264,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
 std::string AppUsage() {
     return "usage: skyline [options]\n"
            "  --version             print the version, then quit\n"
-           "  --window WxH          window size in pixels (default 540x1170)\n"
+           "  --window WxH          window size in pixels (default 540x1170); headless, the screen's\n"
+           "                        (default 1080x2340)\n"
            "  --fullscreen          fill the screen\n"
            "  --headless            no window, no GPU, no sound card\n"
            "  --frames N            run N frames, then quit\n"

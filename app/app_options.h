@@ -26,6 +26,7 @@ struct AppOptions {
     bool showVersion = false;
     int windowWidth = 540; // a phone's 1080 x 2340 at half size
     int windowHeight = 1170;
+    bool windowSizeGiven = false; // a headless run then takes the size for its screen too
     bool fullscreen = false;
     bool debugOverlay = false;
     std::optional<std::filesystem::path> screenshot;

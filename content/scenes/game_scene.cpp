@@ -3,6 +3,7 @@
 #include "content/city_kit.h"
 #include "content/register_resources.h"
 #include "content/scenes/game_hud.h"
+#include "content/scenes/theme_light.h"
 #include "content/templates/board_pieces.h"
 #include "content/themes/theme.h"
 #include "engine/core/instantiate.h"
@@ -19,6 +20,7 @@
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/board/see_through_blocks.h"
+#include "game/camera/board_area_feed.h"
 #include "game/camera/board_framing.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
@@ -116,17 +118,7 @@ void MakeSun(Scene& scene, const Theme& theme) {
     // From the upper left and a little in front of the default view.
     sun->GetTransform()->SetEulerAngles({52.0f, 62.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
-    if (theme.night) {
-        light->SetColor({0.55f, 0.60f, 0.95f});
-        light->SetIntensity(0.45f);
-        light->SetAmbient({0.22f, 0.22f, 0.40f}, {0.10f, 0.08f, 0.12f});
-    } else {
-        // Toned down from a full sun and sky, which together burn the pale ground and the empty
-        // cells to white: a lit top face now shows about its own colour and the sides fall off.
-        light->SetColor({1.0f, 0.95f, 0.85f});
-        light->SetIntensity(0.75f);
-        light->SetAmbient({0.42f, 0.47f, 0.56f}, {0.26f, 0.22f, 0.18f});
-    }
+    ApplyLight(*light, ThemeLight(theme));
     light->SetShadowStrength(0.65f);
 }
 
@@ -251,12 +243,16 @@ void BuildGameScene(Scene& scene) {
         effect->SetActive(false);
     }
 
-    GameScreen screen = BuildGameScreen(scene, look.size + 1);
+    GameScreen screen = BuildGameScreen(scene);
 
     GameObject* managers = scene.CreateGameObject("GameManagers");
     managers->AddComponent<GameMgr>();
     // First of the late updates: what faces the camera, or looks through it, finds it placed.
     auto* framing = managers->AddComponent<BoardFraming>();
+    auto* areas = managers->AddComponent<BoardAreaFeed>();
+    areas->_framing = framing;
+    areas->_play = screen.boardArea;
+    areas->_city = screen.cityArea;
     framing->_boardCamera = board;
     framing->_planCamera = top;
     framing->_boardRoot = rig.board;

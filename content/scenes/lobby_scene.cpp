@@ -2,6 +2,7 @@
 
 #include "content/city_kit.h"
 #include "content/scenes/screen_panel.h"
+#include "content/scenes/theme_light.h"
 #include "content/templates/lobby_templates.h"
 #include "content/themes/theme.h"
 #include "content/ui/ui_kit.h"
@@ -13,9 +14,14 @@
 #include "game/lobby/lobby.h"
 #include "game/lobby/lobby_bg_player.h"
 #include "game/lobby/lobby_keys.h"
+#include "game/lobby/lobby_sky.h"
 #include "game/lobby/stage_preview_item.h"
 #include "game/ui/escape_key.h"
+#include "game/ui/shape_place.h"
 #include "game/ui/window_manager.h"
+
+#include <array>
+#include <string>
 
 namespace skyline::content {
 namespace {
@@ -26,6 +32,30 @@ using engine::Transform;
 
 constexpr float PreviewSpacing = 9.0f;
 
+// The texts of the stage in focus sit on a dark, nearly opaque plate, so they read on every theme's
+// sky and over the clouds passing behind: under the row on a tall screen, in the top-left corner
+// above it on a wide one.
+constexpr glm::vec2 kInfoPlate{940.0f, 400.0f};
+constexpr RectPlace kInfoTall = RectPlace::Pinned(edge::Bottom, {0.0f, 430.0f}, kInfoPlate);
+constexpr RectPlace kInfoWide = RectPlace::Pinned(edge::TopLeft, {40.0f, -40.0f}, {760.0f, kInfoPlate.y});
+constexpr glm::vec2 kHeadingPlate{640.0f, 140.0f};
+constexpr glm::vec2 kPlayButton{520.0f, 200.0f};
+constexpr float kStarSide = 80.0f;
+constexpr glm::vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
+constexpr glm::vec4 kStarSlot{1.0f, 1.0f, 1.0f, 0.25f};
+
+template <class Widget> Widget* ByShape(Widget* widget, const RectPlace& tall, const RectPlace& wide) {
+    auto* place = widget->GetGameObject()->template AddComponent<ShapePlace>();
+    place->tall = tall;
+    place->wide = wide;
+    return widget;
+}
+
+// A text across the info plate, `top` down from its top edge.
+RectPlace InfoLine(float top, float height) {
+    return {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -top}, {-40.0f, height}};
+}
+
 GameObject* Effect(const char* path, Transform* parent) {
     const GameObject* prefab = engine::Resources::Load<GameObject>(path);
     GameObject* copy = prefab ? engine::Instantiate(*prefab, parent) : nullptr;
@@ -35,28 +65,53 @@ GameObject* Effect(const char* path, Transform* parent) {
     return copy;
 }
 
-// Generated blocks: "Daily" under the heading with the streak below it, and the endless choice in
-// a row along the bottom, under the play button.
+// Generated blocks: on a tall screen "Daily" and the row switch under the heading with the streak
+// below them, and the endless choice along the bottom under the play button; on a wide one the same
+// under the heading in the top-right corner, and the endless choice in a column in the bottom-right.
+constexpr glm::vec2 kTopButton{380.0f, 130.0f};
+constexpr RectPlace kDailyTall = RectPlace::Pinned(edge::TopLeft, {40.0f, -220.0f}, kTopButton);
+constexpr RectPlace kDailyWide = RectPlace::Pinned(edge::TopRight, {-440.0f, -210.0f}, {300.0f, 130.0f});
+constexpr RectPlace kRowTall = RectPlace::Pinned(edge::TopRight, {-40.0f, -220.0f}, kTopButton);
+constexpr RectPlace kRowWide = RectPlace::Pinned(edge::TopRight, {-40.0f, -210.0f}, {380.0f, 130.0f});
+constexpr RectPlace kStatusTall = RectPlace::Pinned(edge::Top, {0.0f, -370.0f}, {700.0f, 80.0f});
+constexpr RectPlace kStatusWide = RectPlace::Pinned(edge::TopRight, {-40.0f, -360.0f}, {700.0f, 80.0f});
+// The endless row: size, grade and the button, left to right.
+constexpr std::array<glm::vec2, 3> kChoiceButtons{{{240.0f, 140.0f}, {340.0f, 140.0f}, {300.0f, 140.0f}}};
+constexpr std::array<RectPlace, 3> kChoiceTall{{
+    RectPlace::Pinned(edge::Bottom, {-330.0f, 40.0f}, kChoiceButtons[0]),
+    RectPlace::Pinned(edge::Bottom, {-30.0f, 40.0f}, kChoiceButtons[1]),
+    RectPlace::Pinned(edge::Bottom, {330.0f, 40.0f}, kChoiceButtons[2]),
+}};
+// On a wide screen a column in the bottom-right corner, clear of the play button and the arrow.
+constexpr glm::vec2 kChoiceWideButton{340.0f, 110.0f};
+constexpr std::array<RectPlace, 3> kChoiceWide{{
+    RectPlace::Pinned(edge::BottomRight, {-40.0f, 310.0f}, kChoiceWideButton),
+    RectPlace::Pinned(edge::BottomRight, {-40.0f, 185.0f}, kChoiceWideButton),
+    RectPlace::Pinned(edge::BottomRight, {-40.0f, 60.0f}, kChoiceWideButton),
+}};
+
+engine::Button* ChoiceButton(Scene& scene, const std::string& name, Transform* panel, int slot,
+                             const std::string& label, glm::vec4 colour) {
+    const auto i = static_cast<std::size_t>(slot);
+    return ByShape(MakeButton(scene, name, panel, kChoiceTall[i], label, colour, 56), kChoiceTall[i],
+                   kChoiceWide[i]);
+}
+
 void BuildBlockButtons(Scene& scene, Transform* panel) {
-    constexpr float rowY = 120.0f, rowHeight = 150.0f;
     auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<BlockChooser>();
-    blocks->_dailyBtn = MakeButton(scene, "DailyButton", panel,
-                                   RectPlace::At({0.0f, 1.0f}, {230.0f, -290.0f}, {380.0f, 140.0f}), "Daily",
-                                   palette::Accent, 64);
+    blocks->_dailyBtn =
+        ByShape(MakeButton(scene, "DailyButton", panel, kDailyTall, "Daily", palette::Accent, 64), kDailyTall,
+                kDailyWide);
+    engine::Image* status =
+        ByShape(MakePlate(scene, "BlocksStatus", panel, kStatusTall, palette::HintPlate, 40), kStatusTall,
+                kStatusWide);
     blocks->_statusText =
-        MakeLabel(scene, "BlocksStatus", panel, RectPlace::At({0.5f, 1.0f}, {0.0f, -410.0f}, {900.0f, 80.0f}),
-                  "", 46, palette::Ink);
-    blocks->_sizeBtn = MakeButton(scene, "SizeButton", panel,
-                                  RectPlace::At({0.5f, 0.0f}, {-360.0f, rowY}, {260.0f, rowHeight}), "5 x 5",
-                                  palette::HudPlate, 60);
+        MakeLabel(scene, "StatusText", status->GetTransform(), RectPlace::Fill(), "", 44, palette::White);
+    blocks->_sizeBtn = ChoiceButton(scene, "SizeButton", panel, 0, "5 x 5", palette::HudPlate);
     blocks->_sizeText = blocks->_sizeBtn->GetGameObject()->GetComponentInChildren<engine::Text>();
-    blocks->_gradeBtn = MakeButton(scene, "GradeButton", panel,
-                                   RectPlace::At({0.5f, 0.0f}, {-20.0f, rowY}, {380.0f, rowHeight}),
-                                   "Orderings", palette::HudPlate, 60);
+    blocks->_gradeBtn = ChoiceButton(scene, "GradeButton", panel, 1, "Orderings", palette::HudPlate);
     blocks->_gradeText = blocks->_gradeBtn->GetGameObject()->GetComponentInChildren<engine::Text>();
-    blocks->_endlessBtn = MakeButton(scene, "EndlessButton", panel,
-                                     RectPlace::At({0.5f, 0.0f}, {350.0f, rowY}, {320.0f, rowHeight}),
-                                     "Endless", palette::Accent, 60);
+    blocks->_endlessBtn = ChoiceButton(scene, "EndlessButton", panel, 2, "Endless", palette::Accent);
 }
 
 } // namespace
@@ -90,22 +145,39 @@ void BuildLobbyScene(Scene& scene) {
     GameObject* sun = scene.CreateGameObject("Sun");
     sun->GetTransform()->SetEulerAngles({50.0f, 35.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
-    light->SetColor({1.0f, 0.95f, 0.85f});
-    light->SetAmbient({0.55f, 0.65f, 0.80f}, {0.35f, 0.30f, 0.25f});
+    ApplyLight(*light, ThemeLight(look));
+    // The sky and the sun follow the stage in front of the camera.
+    auto* sky = sun->AddComponent<LobbySky>();
+    sky->_camera = camera;
+    sky->_sun = light;
+    sky->_interval = PreviewSpacing;
+    for (const Theme& theme : Themes()) {
+        sky->_looks.push_back(ThemeLight(theme));
+    }
 
     GameObject* previews = scene.CreateGameObject("Previews");
 
     Transform* panel = BuildScreenPanel(scene);
-    engine::Text* level =
-        MakeLabel(scene, "StageText", panel,
-                  {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 720.0f}, {800.0f, 130.0f}}, "Level 1", 96,
-                  palette::Ink);
-    engine::Text* name = MakeLabel(
-        scene, "ThemeText", panel,
-        {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 620.0f}, {900.0f, 100.0f}}, "", 62, palette::Ink);
-    engine::Text* best = MakeLabel(
-        scene, "BestText", panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 540.0f}, {900.0f, 80.0f}},
-        "", 50, palette::Calm);
+    engine::Image* info =
+        ByShape(MakePlate(scene, "Info", panel, kInfoTall, palette::HintPlate, 50), kInfoTall, kInfoWide);
+    engine::Text* level = MakeLabel(scene, "StageText", info->GetTransform(), InfoLine(15.0f, 110.0f),
+                                    "Level 1", 88, palette::White);
+    engine::Text* name =
+        MakeLabel(scene, "ThemeText", info->GetTransform(), InfoLine(125.0f, 80.0f), "", 56, palette::White);
+    engine::Text* best =
+        MakeLabel(scene, "BestText", info->GetTransform(), InfoLine(210.0f, 70.0f), "", 46, palette::White);
+    GameObject* stars = MakeRect(scene, "Stars", info->GetTransform(), InfoLine(290.0f, kStarSide));
+    std::vector<engine::Ref<GameObject>> starMarks;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* slot = MakeIcon(
+            scene, "StarSlot" + std::to_string(i), stars->GetTransform(),
+            RectPlace::At(edge::Centre, {(float(i) - 1.0f) * 1.2f * kStarSide, 0.0f}, glm::vec2(kStarSide)),
+            Icon::Star, kStarSlot);
+        starMarks.emplace_back(MakeIcon(scene, "Star", slot->GetTransform(),
+                                        RectPlace::At(edge::Centre, {0, 0}, glm::vec2(kStarSide)), Icon::Star,
+                                        kGold)
+                                   ->GetGameObject());
+    }
     engine::Button* last =
         MakeIconButton(scene, "LastButton", panel,
                        {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {150.0f, 190.0f}},
@@ -114,20 +186,24 @@ void BuildLobbyScene(Scene& scene) {
         MakeIconButton(scene, "NextButton", panel,
                        {{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-40.0f, 0.0f}, {150.0f, 190.0f}},
                        Icon::Right, palette::HudPlate);
-    engine::Button* play =
-        MakeButton(scene, "PlayButton", panel,
-                   {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 300.0f}, {520.0f, 200.0f}}, "Play",
-                   palette::Accent, 90);
+    engine::Button* play = ByShape(MakeButton(scene, "PlayButton", panel,
+                                              RectPlace::Pinned(edge::Bottom, {0.0f, 200.0f}, kPlayButton),
+                                              "Play", palette::Accent, 90),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, 200.0f}, kPlayButton),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, 60.0f}, kPlayButton));
     MakeIcon(scene, "PlayIcon", play->GetTransform(),
              {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {100.0f, 100.0f}}, Icon::Play,
              palette::White);
-    engine::Text* heading = MakeLabel(
-        scene, "Heading", panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 140.0f}},
-        "Your cities", 96, palette::Ink);
-    engine::Button* row = MakeButton(scene, "RowButton", panel,
-                                     RectPlace::At({1.0f, 1.0f}, {-230.0f, -290.0f}, {380.0f, 140.0f}),
-                                     "Daily cities", palette::HudPlate, 56);
-
+    engine::Image* heading =
+        ByShape(MakePlate(scene, "HeadingPlate", panel,
+                          RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate), palette::HintPlate, 50),
+                RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate),
+                RectPlace::Pinned(edge::TopRight, {-40.0f, -40.0f}, kHeadingPlate));
+    engine::Text* headingText = MakeLabel(scene, "Heading", heading->GetTransform(), RectPlace::Fill(),
+                                          "Your cities", 80, palette::White);
+    engine::Button* row =
+        ByShape(MakeButton(scene, "RowButton", panel, kRowTall, "Daily cities", palette::HudPlate, 56),
+                kRowTall, kRowWide);
     BuildBlockButtons(scene, panel);
 
     GameObject* controller = scene.CreateGameObject("Lobby");
@@ -142,9 +218,12 @@ void BuildLobbyScene(Scene& scene) {
     lobby->_interval = PreviewSpacing;
     lobby->_camera = camera;
     lobby->_bestText = best;
+    lobby->_panel = engine::RequireRectTransform(*panel->GetGameObject());
+    lobby->_starRow = stars;
+    lobby->_starMarks = std::move(starMarks);
     lobby->_rowBtn = row;
     lobby->_rowText = row->GetGameObject()->GetComponentInChildren<engine::Text>();
-    lobby->_headingText = heading;
+    lobby->_headingText = headingText;
 
     // Escape asks before it quits, here as in play.
     auto* windows = controller->AddComponent<WindowManager>();

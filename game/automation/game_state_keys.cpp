@@ -3,13 +3,17 @@
 #include "engine/core/runtime.h"
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
+#include "game/automation/widget_report.h"
 #include "game/board/block_numbers.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
+#include "game/camera/board_framing.h"
 #include "game/camera/point_drag_rotate_object.h"
+#include "game/camera/screen_shape.h"
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
 #include "game/data/daily_record.h"
 #include "game/data/game_data_manager.h"
@@ -199,6 +203,26 @@ std::optional<Json> BestKey() {
     return best;
 }
 
+// The best stars of every stage solved, and those of the solve just made once its city stands.
+std::optional<Json> StarsKey() {
+    const GameDataManager* data = Find<GameDataManager>();
+    Json stars = Json::object();
+    for (int stage = 0; data && stage < data->StageCount(); ++stage) {
+        if (const int best = GetBestStars(stage); best > 0) {
+            stars[std::to_string(stage)] = best;
+        }
+    }
+    return stars;
+}
+
+std::optional<Json> SolveStarsKey() {
+    const GameDirector* director = Find<GameDirector>();
+    if (!director || director->SolveStars() == 0) {
+        return std::nullopt;
+    }
+    return Json(director->SolveStars());
+}
+
 // The director's own view of the play, once it has a board to play on.
 template <class Read> std::optional<Json> DirectorValue(Read read) {
     const GameDirector* director = Find<GameDirector>();
@@ -352,6 +376,19 @@ Json DailyValues() {
     return Json{{"streak", DailyStreak()}, {"days", std::move(days)}};
 }
 
+std::optional<Json> ShapeKey() { return Json(std::string(ShapeName(CurrentScreenLayout().shape))); }
+
+// [x, y, w, h] in screen pixels from the top-left corner, like a widget's rect.
+// What the board's framing frames in now: the play area, or the city's once the city stands.
+std::optional<Json> BoardAreaKey() {
+    const BoardFraming* framing = Find<BoardFraming>();
+    if (!framing) {
+        return std::nullopt;
+    }
+    const engine::Rect rect = framing->BoardArea();
+    return Json{rect.x, float(engine::Screen::Height()) - (rect.y + rect.height), rect.width, rect.height};
+}
+
 std::optional<Json> PrefsKeyValues() {
     Json cities = Json::object();
     const GameDataManager* data = Find<GameDataManager>();
@@ -416,7 +453,12 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("hint", HintKey);
     state.Add("view", ViewKey);
     state.Add("best", BestKey);
+    state.Add("stars", StarsKey);
+    state.Add("solveStars", SolveStarsKey);
     state.Add("lobby", LobbyKey);
+    state.Add("shape", ShapeKey);
+    state.Add("boardArea", BoardAreaKey);
+    state.Add("widgets", WidgetsKey);
     state.Add("blocks", BlocksKey);
 }
 

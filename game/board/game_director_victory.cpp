@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/services/resources.h"
+#include "game/data/best_stars.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/block_maker.h"
 #include "game/flow/game_mgr.h"
@@ -105,6 +106,9 @@ engine::Sequence GameDirector::IPopSettleWindow() {
     if (auto* win =
             WindowManager::Instance()->FindWindow<CommonWinSettleWindow>(WindowName::WinSettleWindow)) {
         win->ShowRun(_finishedRun, GetBestRun(GameDataManager::Instance()->PlayingRunKeys()));
+        if (_solveStars > 0) {
+            win->ShowStars(_solveStars);
+        }
     }
 }
 
@@ -150,6 +154,10 @@ void GameDirector::StoreVictory() {
     if (_solvedRun) {
         data->RecordPlayedRun(*_solvedRun);
         _finishedRun = _solvedRun;
+        _solveStars = StarsFor(_hintsShown, _clashesMade);
+        if (data->Mode() == PlayMode::Table) { // a generated block's stars are shown, not kept
+            RecordStageStars(data->StageIndex(), _solveStars);
+        }
     }
     // Row-major, one entry per cell, so the lobby lays the miniature out cell for cell.
     std::vector<std::string> paths;
@@ -157,7 +165,7 @@ void GameDirector::StoreVictory() {
     for (const CityCell& cell : _city) {
         paths.push_back(cell.path);
     }
-    data->StoreStageData(paths); // saves: the city, its unlock and the best run together
+    data->StoreStageData(paths); // saves: the city, its unlock, the best run and stars together
 }
 
 void GameDirector::StartBuild() {

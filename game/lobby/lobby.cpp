@@ -1,5 +1,6 @@
 #include "game/lobby/lobby.h"
 
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
 
 #include "engine/core/instantiate.h"
@@ -23,7 +24,6 @@ namespace skyline {
 namespace {
 
 constexpr float SlideSeconds = 0.5f;
-constexpr float SwipePixels = 300.0f;
 
 // A stored text may be megabytes long; the log gets its start and its length.
 std::string QuotedForLog(const std::string& text) {
@@ -234,6 +234,9 @@ void Lobby::FocusToCurrPreviewItem() {
     ShowButton(_lastBtn, _currIndex != 0);
     ShowButton(_nextBtn, _currIndex < PreviewCount() - 1);
     if (_row == LobbyRow::Daily) {
+        if (engine::GameObject* row = _starRow.Get()) {
+            row->SetActive(false); // stars belong to the table's stages
+        }
         if (_dailyDays.empty()) {
             SetText(_stagetext, "No daily city yet");
             SetText(_ThemeText, "Solve a daily block to see it here");
@@ -254,6 +257,15 @@ void Lobby::FocusToCurrPreviewItem() {
     SetText(_ThemeText, stage ? stage->Name() : std::string());
     const std::optional<StageRun> best = GetBestRun(_currIndex);
     SetText(_bestText, best ? FormatBestRun(*best) : std::string());
+    const int stars = GetBestStars(_currIndex);
+    if (engine::GameObject* row = _starRow.Get()) {
+        row->SetActive(stars > 0);
+    }
+    for (std::size_t i = 0; i < _starMarks.size(); ++i) {
+        if (engine::GameObject* mark = _starMarks[i].Get()) {
+            mark->SetActive(static_cast<int>(i) < stars);
+        }
+    }
 }
 
 void Lobby::OnNextBtnClick() {
@@ -314,9 +326,9 @@ void Lobby::Update() {
         if (swiped) {
             const float dx = engine::Input::MousePosition().x - _startPos.x;
             // A drag to the right brings the previous stage into view, as pulling the row along.
-            if (dx > SwipePixels) {
+            if (dx > SwipePixels()) {
                 OnLastBtnClick();
-            } else if (dx < -SwipePixels) {
+            } else if (dx < -SwipePixels()) {
                 OnNextBtnClick();
             }
         }
@@ -334,8 +346,9 @@ void Lobby::ShowPreviewsNearCamera() {
     const engine::Camera* camera = _camera.Get();
     if (camera && _interval > 0.0f) {
         const float at = camera->GetTransform()->LocalPosition().x / _interval;
-        first = std::clamp(static_cast<int>(std::ceil(at - _shownRange)), 0, count);
-        last = std::clamp(static_cast<int>(std::floor(at + _shownRange)) + 1, first, count);
+        const float range = VisibleRange();
+        first = std::clamp(static_cast<int>(std::ceil(at - range)), 0, count);
+        last = std::clamp(static_cast<int>(std::floor(at + range)) + 1, first, count);
     }
     if (first == _shownFirst && last == _shownLast) {
         return;
@@ -359,6 +372,30 @@ void Lobby::ShowPreviewsNearCamera() {
     _shownLast = last;
 }
 
+float Lobby::VisibleRange() const {
+    const engine::Camera* camera = _camera.Get();
+    const engine::Transform* row = _previewItemRoot.Get();
+    if (!camera || !row || !(_interval > 0.0f)) {
+        return _shownRange;
+    }
+    // Half the view's width at the row, measured along the camera's view to the row's line.
+    const engine::Transform& eye = *camera->GetTransform();
+    const float depth = std::abs(glm::dot(row->Position() - eye.Position(), eye.Forward()));
+    const float halfWidth =
+        camera->Orthographic()
+            ? camera->OrthographicSize() * camera->Aspect()
+            : depth * std::tan(glm::radians(camera->FieldOfView()) / 2.0f) * camera->Aspect();
+    return std::max(_shownRange, halfWidth / _interval + 0.5f);
+}
+
+float Lobby::SwipePixels() const {
+    const engine::RectTransform* panel = _panel.Get();
+    const float units = panel ? panel->GetRect().width : 0.0f;
+    // The panel's screen width over its width in design units: how large a design unit is drawn.
+    const float scale = units > 0.0f ? panel->GetScreenBounds().width / units : 1.0f;
+    return _swipeDistance * scale;
+}
+
 void Lobby::Fields(engine::FieldVisitor& visit) {
     visit("_nextBtn", _nextBtn);
     visit("_lastBtn", _lastBtn);
@@ -377,6 +414,10 @@ void Lobby::Fields(engine::FieldVisitor& visit) {
     visit("_rowText", _rowText);
     visit("_headingText", _headingText);
     visit("_windowManager", _windowManager);
+    visit("_panel", _panel);
+    visit("_swipeDistance", _swipeDistance);
+    visit("_starRow", _starRow);
+    visit("_starMarks", _starMarks);
     visit("_checkTime", _checkTime);
     visit("_duration", _duration);
     visit("_startPos", _startPos);

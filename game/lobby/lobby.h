@@ -5,7 +5,7 @@
 // switched to by the row button, shows the cities of the latest daily blocks solved
 // (daily_record.h), oldest first; its play button plays that day's block again.
 //
-// Only the previews near the camera are kept active, so a frame costs what is on screen however
+// Only the previews the camera can see are kept active, so a frame costs what is on screen however
 // many cities are stored; the others wait inactive and are switched on as the camera comes by.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/lobby/stage_preview_item.h"
 #include "game/ui/window_manager.h"
@@ -53,10 +54,14 @@ public:
     engine::Ref<engine::Text> _rowText;        // its label: the row it switches to
     engine::Ref<engine::Text> _headingText;    // optional: the row shown
     engine::Ref<WindowManager> _windowManager; // optional: while one of its windows is open the row stays
-    float _checkTime = 0.1f;                   // a swipe lasts strictly longer, in seconds
-    float _duration = 0.0f;                    // of the press under way
-    glm::vec3 _startPos{0.0f};                 // pointer at the press, in screen pixels
-    // Previews within this many intervals of the camera stay active; the camera sees that far.
+    engine::Ref<engine::RectTransform> _panel; // optional: the safe-area panel the swipe is measured on
+    float _swipeDistance = 300.0f;             // a swipe goes farther, in the panel's design units
+    engine::Ref<engine::GameObject> _starRow;  // optional: shown for a solved stage in focus
+    std::vector<engine::Ref<engine::GameObject>> _starMarks; // shown up to the stage's best stars
+    float _checkTime = 0.1f;                                 // a swipe lasts strictly longer, in seconds
+    float _duration = 0.0f;                                  // of the press under way
+    glm::vec3 _startPos{0.0f};                               // pointer at the press, in screen pixels
+    // Previews within this many intervals of the camera stay active, and as far as it sees besides.
     float _shownRange = 1.5f;
 
     // Slides the camera to the preview in focus and refreshes the arrows and texts.
@@ -100,6 +105,11 @@ private:
     // The cached template at `path`; null when nothing is registered there.
     const engine::GameObject* BuildingTemplate(const std::string& path);
     void ShowPreviewsNearCamera();
+    // In intervals either side of the camera: as far as it sees along the row, a preview's width
+    // beyond, and never below _shownRange.
+    [[nodiscard]] float VisibleRange() const;
+    // Screen pixels a press must travel to be a swipe.
+    [[nodiscard]] float SwipePixels() const;
 
     // A press counts as a swipe only when it began with no window open: one that started on the
     // quit window's buttons moves nothing behind it when it ends.

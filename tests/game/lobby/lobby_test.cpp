@@ -1,9 +1,13 @@
 #include "game/lobby/lobby.h"
 
 #include "engine/core/log.h"
+#include "engine/input/screen.h"
 #include "engine/services/player_prefs.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_place.h"
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
 #include "game/data/daily_record.h"
 #include "game/flow/block_maker.h"
@@ -303,6 +307,64 @@ TEST_F(LobbyTest, ArrowKeysAndEnterPressTheLobbysOwnButtons) {
     EXPECT_EQ(lobby->Focus(), 1);
     world.PressKey(engine::KeyCode::Return);
     EXPECT_EQ(plays, 1);
+}
+
+TEST_F(LobbyTest, InAWideWindowEveryPreviewTheCameraSeesIsActive) {
+    engine::Screen::SetSize(2400, 600);
+    skyline::Lobby* lobby = EnterLobby(30, 20, 10);
+    world.StepSeconds(0.6);
+    const engine::Camera& camera = *lobby->_camera;
+    for (int i = 0; i < lobby->PreviewCount(); ++i) {
+        const float x = camera.WorldToScreenPoint(Preview(i).GetTransform()->Position()).x;
+        if (x >= 0.0f && x <= 2400.0f) {
+            EXPECT_TRUE(Preview(i).GetGameObject()->ActiveSelf()) << i << " is on screen at x " << x;
+        }
+        if (x < -2400.0f || x > 4800.0f) {
+            EXPECT_FALSE(Preview(i).GetGameObject()->ActiveSelf()) << i << " is far off screen at x " << x;
+        }
+    }
+}
+
+TEST(LobbySwipe, TheThresholdIsOfThePanelsDesignUnitsDrawnAtTheirSize) {
+    struct Case {
+        float dx;
+        int focus;
+    };
+    // A panel drawn at half its design size: 300 units are 150 pixels.
+    for (const Case& c : {Case{-160, 3}, Case{-140, 2}, Case{160, 1}}) {
+        SCOPED_TRACE(c.dx);
+        LobbyWorld world;
+        world.configure = [](skyline::Lobby& lobby) {
+            engine::GameObject* canvas = engine::CreateGameObject("PanelCanvas");
+            canvas->AddComponent<engine::Canvas>();
+            engine::RectTransform* panel =
+                engine::RequireRectTransform(*engine::CreateGameObject("Panel", canvas->GetTransform()));
+            engine::RectPlace::At(engine::edge::Centre, {0, 0}, {1080, 2340}).ApplyTo(*panel);
+            panel->SetLocalScale({0.5f, 0.5f, 1.0f});
+            lobby._panel = panel;
+        };
+        skyline::Lobby* lobby = world.EnterLobby(5, 3, 2);
+        Swipe(world.world, c.dx, 3);
+        EXPECT_EQ(lobby->Focus(), c.focus);
+    }
+}
+
+TEST_F(LobbyTest, TheBestStarsOfTheStageInFocusShowUnderItAndNoneForAnUnsolvedOne) {
+    std::vector<engine::GameObject*> marks;
+    configure = [&marks](skyline::Lobby& lobby) {
+        lobby._starRow = engine::CreateGameObject("Stars");
+        for (int i = 0; i < 3; ++i) {
+            marks.push_back(engine::CreateGameObject("Star", lobby._starRow->GetTransform()));
+            lobby._starMarks.emplace_back(marks.back());
+        }
+    };
+    skyline::RecordStageStars(1, 2);
+    skyline::Lobby* lobby = EnterLobby(4, 2, 1);
+    EXPECT_TRUE(lobby->_starRow->ActiveSelf());
+    EXPECT_EQ((std::vector<bool>{marks[0]->ActiveSelf(), marks[1]->ActiveSelf(), marks[2]->ActiveSelf()}),
+              (std::vector<bool>{true, true, false}));
+    lobby->_nextBtn->OnClick().Invoke();
+    EXPECT_FALSE(lobby->_starRow->ActiveSelf());
 }
 
 namespace {
