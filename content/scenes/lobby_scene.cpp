@@ -114,11 +114,9 @@ void BuildBlockButtons(Scene& scene, Transform* panel) {
     blocks->_endlessBtn = ChoiceButton(scene, "EndlessButton", panel, 2, "Endless", palette::Accent);
 }
 
-} // namespace
-
-void BuildLobbyScene(Scene& scene) {
-    const Theme& look = Themes().front();
-
+// The camera slides along the row of cities; the clouds and the light sweep ride with it. Made
+// before the sun, so a light sweep that is showing is the first light of the scene and lights it.
+engine::Camera* MakeLobbyCamera(Scene& scene, const Theme& look) {
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     // Far enough back that a 5 x 5 city takes about two thirds of a portrait screen's width and
@@ -129,8 +127,6 @@ void BuildLobbyScene(Scene& scene) {
     camera->SetFieldOfView(50.0f);
     camera->SetBackgroundColor(glm::vec4(look.sky, 1.0f));
 
-    // The background rides with the camera as it slides along the row; made before the sun, so a
-    // light sweep that is showing is the first light of the scene and lights it.
     GameObject* background = scene.CreateGameObject("Background");
     background->GetTransform()->SetPosition({0.0f, -3.0f, 16.0f});
     background->GetTransform()->SetParent(cameraObject->GetTransform(), true);
@@ -141,12 +137,15 @@ void BuildLobbyScene(Scene& scene) {
     if (GameObject* glow = Effect(kLightEffectPath, background->GetTransform())) {
         player->_bgEffectCells.push_back({glow, 8.0f});
     }
+    return camera;
+}
 
+// The sky and the sun follow the stage in front of the camera.
+void MakeLobbySun(Scene& scene, const Theme& look, engine::Camera* camera) {
     GameObject* sun = scene.CreateGameObject("Sun");
     sun->GetTransform()->SetEulerAngles({50.0f, 35.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
     ApplyLight(*light, ThemeLight(look));
-    // The sky and the sun follow the stage in front of the camera.
     auto* sky = sun->AddComponent<LobbySky>();
     sky->_camera = camera;
     sky->_sun = light;
@@ -154,30 +153,50 @@ void BuildLobbyScene(Scene& scene) {
     for (const Theme& theme : Themes()) {
         sky->_looks.push_back(ThemeLight(theme));
     }
+}
+
+// The texts of the stage in focus and its best stars, on their plate.
+struct InfoPlate {
+    engine::Text* level = nullptr;
+    engine::Text* name = nullptr;
+    engine::Text* best = nullptr;
+    GameObject* stars = nullptr;
+    std::vector<engine::Ref<GameObject>> starMarks;
+};
+
+InfoPlate BuildInfoPlate(Scene& scene, Transform* panel) {
+    engine::Image* plate =
+        ByShape(MakePlate(scene, "Info", panel, kInfoTall, palette::HintPlate, 50), kInfoTall, kInfoWide);
+    Transform* on = plate->GetTransform();
+    InfoPlate info;
+    info.level = MakeLabel(scene, "StageText", on, InfoLine(15.0f, 110.0f), "Level 1", 88, palette::White);
+    info.name = MakeLabel(scene, "ThemeText", on, InfoLine(125.0f, 80.0f), "", 56, palette::White);
+    info.best = MakeLabel(scene, "BestText", on, InfoLine(210.0f, 70.0f), "", 46, palette::White);
+    info.stars = MakeRect(scene, "Stars", on, InfoLine(290.0f, kStarSide));
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* slot = MakeIcon(
+            scene, "StarSlot" + std::to_string(i), info.stars->GetTransform(),
+            RectPlace::At(edge::Centre, {(float(i) - 1.0f) * 1.2f * kStarSide, 0.0f}, glm::vec2(kStarSide)),
+            Icon::Star, kStarSlot);
+        info.starMarks.emplace_back(MakeIcon(scene, "Star", slot->GetTransform(),
+                                             RectPlace::At(edge::Centre, {0, 0}, glm::vec2(kStarSide)),
+                                             Icon::Star, kGold)
+                                        ->GetGameObject());
+    }
+    return info;
+}
+
+} // namespace
+
+void BuildLobbyScene(Scene& scene) {
+    const Theme& look = Themes().front();
+    engine::Camera* camera = MakeLobbyCamera(scene, look);
+    MakeLobbySun(scene, look, camera);
 
     GameObject* previews = scene.CreateGameObject("Previews");
 
     Transform* panel = BuildScreenPanel(scene);
-    engine::Image* info =
-        ByShape(MakePlate(scene, "Info", panel, kInfoTall, palette::HintPlate, 50), kInfoTall, kInfoWide);
-    engine::Text* level = MakeLabel(scene, "StageText", info->GetTransform(), InfoLine(15.0f, 110.0f),
-                                    "Level 1", 88, palette::White);
-    engine::Text* name =
-        MakeLabel(scene, "ThemeText", info->GetTransform(), InfoLine(125.0f, 80.0f), "", 56, palette::White);
-    engine::Text* best =
-        MakeLabel(scene, "BestText", info->GetTransform(), InfoLine(210.0f, 70.0f), "", 46, palette::White);
-    GameObject* stars = MakeRect(scene, "Stars", info->GetTransform(), InfoLine(290.0f, kStarSide));
-    std::vector<engine::Ref<GameObject>> starMarks;
-    for (int i = 0; i < 3; ++i) {
-        engine::Image* slot = MakeIcon(
-            scene, "StarSlot" + std::to_string(i), stars->GetTransform(),
-            RectPlace::At(edge::Centre, {(float(i) - 1.0f) * 1.2f * kStarSide, 0.0f}, glm::vec2(kStarSide)),
-            Icon::Star, kStarSlot);
-        starMarks.emplace_back(MakeIcon(scene, "Star", slot->GetTransform(),
-                                        RectPlace::At(edge::Centre, {0, 0}, glm::vec2(kStarSide)), Icon::Star,
-                                        kGold)
-                                   ->GetGameObject());
-    }
+    InfoPlate info = BuildInfoPlate(scene, panel);
     engine::Button* last =
         MakeIconButton(scene, "LastButton", panel,
                        {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {150.0f, 190.0f}},
@@ -194,11 +213,11 @@ void BuildLobbyScene(Scene& scene) {
     MakeIcon(scene, "PlayIcon", play->GetTransform(),
              {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {100.0f, 100.0f}}, Icon::Play,
              palette::White);
-    engine::Image* heading =
-        ByShape(MakePlate(scene, "HeadingPlate", panel,
-                          RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate), palette::HintPlate, 50),
-                RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate),
-                RectPlace::Pinned(edge::TopRight, {-40.0f, -40.0f}, kHeadingPlate));
+    engine::Image* heading = ByShape(MakePlate(scene, "HeadingPlate", panel,
+                                               RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate),
+                                               palette::HintPlate, 50),
+                                     RectPlace::Pinned(edge::Top, {0.0f, -50.0f}, kHeadingPlate),
+                                     RectPlace::Pinned(edge::TopRight, {-40.0f, -40.0f}, kHeadingPlate));
     engine::Text* headingText = MakeLabel(scene, "Heading", heading->GetTransform(), RectPlace::Fill(),
                                           "Your cities", 80, palette::White);
     engine::Button* row =
@@ -211,16 +230,16 @@ void BuildLobbyScene(Scene& scene) {
     lobby->_nextBtn = next;
     lobby->_lastBtn = last;
     lobby->_playBtn = play;
-    lobby->_stagetext = level;
-    lobby->_ThemeText = name;
+    lobby->_stagetext = info.level;
+    lobby->_ThemeText = info.name;
     lobby->_previewItemRoot = previews->GetTransform();
     lobby->_previewTemplate = engine::Resources::Load<GameObject>(kPreviewTemplatePath);
     lobby->_interval = PreviewSpacing;
     lobby->_camera = camera;
-    lobby->_bestText = best;
+    lobby->_bestText = info.best;
     lobby->_panel = engine::RequireRectTransform(*panel->GetGameObject());
-    lobby->_starRow = stars;
-    lobby->_starMarks = std::move(starMarks);
+    lobby->_starRow = info.stars;
+    lobby->_starMarks = std::move(info.starMarks);
     lobby->_rowBtn = row;
     lobby->_rowText = row->GetGameObject()->GetComponentInChildren<engine::Text>();
     lobby->_headingText = headingText;
