@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include "game/data/played_block.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -173,6 +175,18 @@ void ReadRunOption(const std::string& flag, OptionReader& read, AppOptions& o) {
             return;
         }
         o.stage = stage;
+    } else if (flag == "--daily") {
+        o.daily = puzzle::ParseDate(text);
+        if (!o.daily) {
+            read.Refuse("--daily expects a date YYYY-MM-DD, got '" + text + "'");
+        }
+    } else if (flag == "--endless") {
+        o.endless = puzzle::ParseBlockChoice(text);
+        if (!o.endless || !CanMakeBlock(*o.endless)) {
+            read.Refuse("--endless expects SIZE:GRADE, a size 4 to 6 and a grade its boards reach on signs "
+                        "alone (bounds to guess; 4 x 4 has no singles, 6 x 6 no bounds or singles), got '" +
+                        text + "'");
+        }
     } else {
         const auto& names = StartScenes();
         if (std::find(names.begin(), names.end(), text) == names.end()) {
@@ -203,6 +217,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
             o.showVersion = true;
         } else if (flag == "--window") {
             read.Size(MaxWindowSide, o.windowWidth, o.windowHeight);
+            o.windowSizeGiven = true;
         } else if (flag == "--screenshot") {
             read.Path(o.screenshot);
         } else if (flag == "--frames") {
@@ -226,7 +241,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
                     o.safeArea = SafeAreaOption{area[0], area[1], area[2], area[3]};
                 }
             }
-        } else if (flag == "--script" || flag == "--step" || flag == "--stage" || flag == "--scene") {
+        } else if (flag == "--script" || flag == "--step" || flag == "--stage" || flag == "--scene" ||
+                   flag == "--daily" || flag == "--endless") {
             ReadRunOption(flag, read, o);
         } else {
             read.Refuse("unknown option '" + flag + "'");
@@ -234,6 +250,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
     }
     if (parsed.error.empty() && o.step && !o.script) {
         parsed.error = "--step sets the frame step of a --script run; give --script too";
+    }
+    if (parsed.error.empty() &&
+        int(o.stage.has_value()) + int(o.daily.has_value()) + int(o.endless.has_value()) > 1) {
+        parsed.error = "--stage, --daily and --endless each say what to play; give one";
     }
     if (parsed.error.empty() && o.screenshot && o.frames == 0) {
         o.frames = 1;
@@ -244,7 +264,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
 std::string AppUsage() {
     return "usage: skyline [options]\n"
            "  --version             print the version, then quit\n"
-           "  --window WxH          window size in pixels (default 540x1170)\n"
+           "  --window WxH          window size in pixels (default 540x1170); headless, the screen's\n"
+           "                        (default 1080x2340)\n"
            "  --fullscreen          fill the screen\n"
            "  --headless            no window, no GPU, no sound card\n"
            "  --frames N            run N frames, then quit\n"
@@ -257,6 +278,8 @@ std::string AppUsage() {
            "  --script FILE         play a script of JSON commands, one result line each on stdout\n"
            "  --step SECONDS        the fixed frame step of a script run (default 1/60)\n"
            "  --stage I             play stage I (from 0), whatever progress is stored\n"
+           "  --daily YYYY-MM-DD    play the daily block of that date\n"
+           "  --endless SIZE:GRADE  play an endless block, e.g. 6:crossing (its seed from --seed)\n"
            "  --scene NAME          after loading, go to Game (default), Lobby or stay in Boot\n";
 }
 

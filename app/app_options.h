@@ -1,6 +1,9 @@
 // The game's command line.
 #pragma once
 
+#include "puzzle/block_choice.h"
+#include "puzzle/calendar_date.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +26,7 @@ struct AppOptions {
     bool showVersion = false;
     int windowWidth = 540; // a phone's 1080 x 2340 at half size
     int windowHeight = 1170;
+    bool windowSizeGiven = false; // a headless run then takes the size for its screen too
     bool fullscreen = false;
     bool debugOverlay = false;
     std::optional<std::filesystem::path> screenshot;
@@ -37,6 +41,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;
     std::optional<float> step;
     std::optional<int> stage;
+    // A generated block to play instead: the day's block of a date, or an endless one (its seed
+    // from --seed). At most one of stage, daily and endless.
+    std::optional<puzzle::CalendarDate> daily;
+    std::optional<puzzle::BlockChoice> endless;
     // Where the boot scene moves on to once the game is loaded: "Game" unless told otherwise.
     std::optional<std::string> scene;
 };

@@ -1,5 +1,6 @@
 #include "app/game_boot.h"
 
+#include "app/start_block.h"
 #include "app/test_stage.h"
 #include "content/game_content.h"
 #include "engine/core/runtime.h"
@@ -22,6 +23,7 @@ void BootGame(engine::Runtime& runtime, const AppOptions& options) {
     if (options.stage) {
         ApplyTestStage(runtime, *options.stage);
     }
+    ApplyStartBlock(runtime, options);
 }
 
 } // namespace skyline

@@ -9,8 +9,8 @@ class Runtime;
 
 namespace skyline {
 
-// The safe area of --safe-area, the game's content and scenes, saving progress on quit, and the
-// test stage of --stage.
+// The safe area of --safe-area, the game's content and scenes, saving progress on quit, the test
+// stage of --stage and the generated block of --daily or --endless.
 void BootGame(engine::Runtime& runtime, const AppOptions& options);
 
 } // namespace skyline

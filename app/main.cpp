@@ -20,7 +20,9 @@
 namespace {
 
 int RunHeadless(const skyline::AppOptions& options, skyline::ScriptSession* session) {
-    engine::HeadlessWorld world;
+    engine::HeadlessWorld world = options.windowSizeGiven
+                                      ? engine::HeadlessWorld(options.windowWidth, options.windowHeight)
+                                      : engine::HeadlessWorld();
     engine::HeadlessWorld::QuitOnTerminationSignals();
     skyline::BootGame(world.GetRuntime(), options);
     auto& scenes = world.GetRuntime().Scenes();

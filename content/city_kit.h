@@ -53,7 +53,7 @@ inline constexpr const char* kFencePath = "Prefabs/Decor/Fence";
 inline constexpr const char* kFountainPath = "Prefabs/Decor/Fountain";
 inline constexpr const char* kFlagsPath = "Prefabs/Decor/Flags";
 inline constexpr const char* kBalloonsPath = "Prefabs/Decor/Balloons";
-// The build effect: a burst of dust and confetti over a board of up to 5 x 5, played once each
+// The build effect: a burst of dust and confetti over a board of up to 6 x 6, played once each
 // time the object is switched on.
 inline constexpr const char* kBuildEffectPath = "Prefabs/Effect/Build";
 // Lobby background effects: drifting clouds under a steady day sun, and a slow change of light (a

@@ -29,16 +29,16 @@ void RegisterContentResources() {
     engine::Scene& store = engine::Resources::TemplateStore();
     for (const Theme& theme : Themes()) {
         const auto materials = BlockMaterials(theme);
-        for (int h = 1; h <= 5; ++h) {
+        for (int h = 1; h <= kTallestBlock; ++h) {
             // Named by number: the loader orders a folder by the number each name spells.
             auto material = materials[static_cast<size_t>(h - 1)];
             engine::Resources::Register(BlockMaterialFolder(theme.token) + "/" + std::to_string(h), material);
         }
-        for (int h = 0; h <= 5; ++h) {
+        for (int h = 0; h <= kTallestBlock; ++h) {
             engine::Resources::Register(HeightSpriteFolder(theme.token) + "/" + std::to_string(h),
                                         MakeHeightSprite(theme, h));
         }
-        for (int h = 1; h <= 5; ++h) {
+        for (int h = 1; h <= kTallestBlock; ++h) {
             for (int i = 0; i < kBuildingsPerHeight; ++i) {
                 engine::GameObject* building = MakeBuilding(store, theme, h, i);
                 engine::Resources::Register(BuildingFolder(theme.token, h) + building->Name(), *building);

@@ -16,7 +16,7 @@ constexpr int kBuildingsPerHeight = 3;
 
 // "{Theme}_building{h}_{i}": the name the victory's stored paths require.
 [[nodiscard]] std::string BuildingName(const Theme& theme, int height, int index);
-// Recipe index of the theme's family for a height 1..5.
+// Recipe index of the theme's family for a height 1..kTallestBlock.
 engine::GameObject* MakeBuilding(engine::Scene& scene, const Theme& theme, int height, int index);
 
 } // namespace skyline::content

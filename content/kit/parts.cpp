@@ -44,8 +44,9 @@ glm::vec3 Body(Model& m, const MaterialPtr& wall, glm::vec3 base, glm::vec3 size
     return base + glm::vec3(0, size.y, 0);
 }
 
-void Band(Model& m, const MaterialPtr& trim, glm::vec3 base, glm::vec3 size, float y, float thickness,
-          float overhang) {
+void Band(Model& m, const MaterialPtr& trim, glm::vec3 base, glm::vec3 size, float y, BandShape shape) {
+    const float thickness = shape.thickness;
+    const float overhang = shape.overhang;
     // A frame round the body, not a slab: a flat roof inside it keeps its own look (and at night
     // only the edge glows).
     const float rim = overhang + 0.03f;
@@ -71,14 +72,13 @@ glm::vec3 Along(glm::vec3 normal) { return {std::abs(normal.z), 0.0f, std::abs(n
 
 } // namespace
 
-void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float floorHeight, float columnWidth,
-             Dice& dice, float litShare, bool tall) {
-    const int rows = std::max(1, static_cast<int>((size.y - 0.12f) / floorHeight));
+void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, Dice& dice, WindowGrid grid) {
+    const int rows = std::max(1, static_cast<int>((size.y - 0.12f) / grid.storey));
     ForEachFace(base, size, [&](glm::vec3 face, glm::vec3 normal, float width) {
-        const int columns = std::max(1, static_cast<int>((width - 0.1f) / columnWidth));
+        const int columns = std::max(1, static_cast<int>((width - 0.1f) / grid.bay));
         const glm::vec3 along = Along(normal);
-        const float paneW = columnWidth * 0.55f;
-        const float paneH = floorHeight * (tall ? 0.68f : 0.5f);
+        const float paneW = grid.bay * 0.55f;
+        const float paneH = grid.storey * (grid.tall ? 0.68f : 0.5f);
         for (int r = 0; r < rows; ++r) {
             const float y =
                 0.1f + (static_cast<float>(r) + 0.5f) * (size.y - 0.16f) / static_cast<float>(rows);
@@ -86,18 +86,18 @@ void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float f
                 const float x = (static_cast<float>(c) + 0.5f) / static_cast<float>(columns) - 0.5f;
                 const glm::vec3 centre =
                     face + along * (x * (width - 0.1f)) + glm::vec3(0, y, 0) + normal * 0.004f;
-                m.Panel(dice.Chance(litShare) ? p.glassLit : p.glass, centre, {paneW, paneH}, normal);
+                m.Panel(dice.Chance(grid.litShare) ? p.glassLit : p.glass, centre, {paneW, paneH}, normal);
             }
         }
     });
 }
 
-void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float floorHeight, bool lit) {
-    m.Box(lit ? p.glassLit : p.glass, base + glm::vec3(0, size.y / 2, 0), size - glm::vec3(0.01f, 0, 0.01f));
-    const int floors = std::max(1, static_cast<int>(size.y / floorHeight));
+void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float storey) {
+    m.Box(p.glass, base + glm::vec3(0, size.y / 2, 0), size - glm::vec3(0.01f, 0, 0.01f));
+    const int floors = std::max(1, static_cast<int>(size.y / storey));
     for (int f = 1; f <= floors; ++f) {
         Band(m, p.trim, base, size, size.y * static_cast<float>(f) / static_cast<float>(floors) - 0.012f,
-             0.024f, 0.006f);
+             {.thickness = 0.024f, .overhang = 0.006f});
     }
     ForEachFace(base, size, [&](glm::vec3 face, glm::vec3 normal, float width) {
         const glm::vec3 along = Along(normal);

@@ -28,15 +28,27 @@ private:
 
 // A bevelled body standing on base; returns the point on top of it.
 glm::vec3 Body(Model& m, const MaterialPtr& wall, glm::vec3 base, glm::vec3 size, float bevel = 0.03f);
+// The cross-section of a trim band: a cornice is thick and stands out, a floor line is thin.
+struct BandShape {
+    float thickness = 0.04f;
+    float overhang = 0.025f; // beyond the body's faces
+};
 // A flat trim band round a body at height y above base (cornices, floor lines, parapets).
-void Band(Model& m, const MaterialPtr& trim, glm::vec3 base, glm::vec3 size, float y, float thickness = 0.04f,
-          float overhang = 0.025f);
-// Windows on the four faces of a body: rows from a little above its base to below its top. A lit
-// share of them glows when lit is set (and a lit material given).
-void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float floorHeight, float columnWidth,
-             Dice& dice, float litShare = 0.0f, bool tall = false);
-// A glass curtain wall: the body's faces as glass panes between thin mullions.
-void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float floorHeight, bool lit);
+void Band(Model& m, const MaterialPtr& trim, glm::vec3 base, glm::vec3 size, float y, BandShape shape = {});
+
+// How the windows of a body are laid out: a row per storey, a column per bay.
+struct WindowGrid {
+    float storey = 0.27f;  // a town house's floor; towers have lower ones
+    float bay = 0.2f;      // the width a column of windows takes
+    float litShare = 0.0f; // of the panes that glow, where the palette has a lit glass
+    bool tall = false;     // sash windows two thirds of a storey high instead of half
+};
+// Windows on the four faces of a body: rows from a little above its base to below its top.
+void Windows(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, Dice& dice, WindowGrid grid = {});
+// A glass curtain wall: the body's faces as glass panes between thin mullions, a floor line every
+// storey.
+inline constexpr float kTowerStorey = 0.22f; // an office floor, lower than a town house's
+void CurtainWall(Model& m, const Palette& p, glm::vec3 base, glm::vec3 size, float storey = kTowerStorey);
 // A door on the -z face.
 void Door(Model& m, const Palette& p, glm::vec3 base, glm::vec3 bodySize);
 

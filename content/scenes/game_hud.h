@@ -1,7 +1,8 @@
 // The play scene's screen: the safe-area panel with the HUD (stage number, lobby and settings
 // buttons, top view, the notes switch, undo, redo, hint and clear, and the hint's words on their
-// plate), the height palette with its button template, the settle banner, the first-play guide's
-// three hints and the root the windows open under.
+// plate) and the board's area between them, the height palette with its button template, the settle
+// banner, the first-play guide's three hints, the city's area over the result sheet and the root
+// the windows open under; each piece placed for the screen's shape.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/camera/board_area.h"
 
 #include "engine/ui/rect_transform.h"
 
@@ -18,7 +20,8 @@
 
 namespace skyline::content {
 
-// The HUD's measurements, in units of the 1080 x 2340 design panel fitted to the safe area.
+// The tall arrangement's measurements, in units of the safe-area panel, whose short side is 1080
+// units on a phone (screen_panel.h); game_hud.cpp holds the rest of both arrangements.
 namespace hud {
 inline constexpr float kMargin = 40.0f;   // from the safe area's sides
 inline constexpr float kButton = 150.0f;  // a square HUD button's side
@@ -37,6 +40,8 @@ inline constexpr float kBottomBand = kUpperToolRowY + std::max(kButton, kHintPla
 
 struct GameScreen {
     engine::GameObject* hud = nullptr; // carries BaseUI; hidden once the city stands
+    BoardArea* boardArea = nullptr;    // where the board is framed, between the HUD's pieces
+    BoardArea* cityArea = nullptr;     // where the city is framed once the HUD has gone
     engine::Text* stageText = nullptr;
     engine::Button* clearBtn = nullptr;
     engine::Button* topViewBtn = nullptr;

@@ -3,6 +3,7 @@
 #include "content/city_kit.h"
 #include "content/register_resources.h"
 #include "content/scenes/game_hud.h"
+#include "content/scenes/theme_light.h"
 #include "content/templates/board_pieces.h"
 #include "content/themes/theme.h"
 #include "engine/core/instantiate.h"
@@ -19,6 +20,7 @@
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
 #include "game/board/see_through_blocks.h"
+#include "game/camera/board_area_feed.h"
 #include "game/camera/board_framing.h"
 #include "game/camera/object_click_mgr.h"
 #include "game/camera/point_drag_rotate_object.h"
@@ -55,8 +57,7 @@ struct StageLook {
 StageLook PlayingStageLook() {
     StageLook look;
     GameDataManager* data = GameDataManager::Instance();
-    if (const cfg::Stage* stage =
-            data->StageCount() > 0 ? data->GetStageConfig(data->StageIndex()) : nullptr) {
+    if (const cfg::Stage* stage = data->PlayingStageConfig()) {
         look.size = std::max(1, puzzle::BoardSize(*stage));
         look.theme = &ThemeOrDefault(stage->Theme());
     }
@@ -117,17 +118,7 @@ void MakeSun(Scene& scene, const Theme& theme) {
     // From the upper left and a little in front of the default view.
     sun->GetTransform()->SetEulerAngles({52.0f, 62.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
-    if (theme.night) {
-        light->SetColor({0.55f, 0.60f, 0.95f});
-        light->SetIntensity(0.45f);
-        light->SetAmbient({0.22f, 0.22f, 0.40f}, {0.10f, 0.08f, 0.12f});
-    } else {
-        // Toned down from a full sun and sky, which together burn the pale ground and the empty
-        // cells to white: a lit top face now shows about its own colour and the sides fall off.
-        light->SetColor({1.0f, 0.95f, 0.85f});
-        light->SetIntensity(0.75f);
-        light->SetAmbient({0.42f, 0.47f, 0.56f}, {0.26f, 0.22f, 0.18f});
-    }
+    ApplyLight(*light, ThemeLight(theme));
     light->SetShadowStrength(0.65f);
 }
 
@@ -210,21 +201,22 @@ void MakeFlyers(Scene& scene, Transform* block, int size) {
 
 std::vector<BuildingCell> PieceTemplates() {
     std::vector<BuildingCell> cells;
-    for (int h = 0; h <= 5; ++h) {
+    for (int h = 0; h <= kTallestBlock; ++h) {
         cells.push_back({static_cast<PoolType>(static_cast<int>(PoolType::Building0) + h),
                          engine::Resources::Load<GameObject>(PieceTemplatePath(h)), h});
     }
     return cells;
 }
 
-} // namespace
+// The board camera clears to the stage's sky and draws the world; the top view, a plan seen
+// straight down, draws over it while its object is active. The framing places both.
+struct PlayCameras {
+    engine::Camera* board = nullptr;
+    engine::Camera* top = nullptr;
+};
 
-void BuildGameScene(Scene& scene) {
-    const StageLook look = PlayingStageLook();
+PlayCameras MakePlayCameras(Scene& scene, const StageLook& look) {
     const Theme& theme = *look.theme;
-
-    // The board camera clears to the stage's sky and draws the world; the top view, a plan seen
-    // straight down, draws over it while its object is active. The framing places both.
     engine::Camera* board =
         MakeCamera(scene, "Main Camera", nullptr, 0.0f, engine::CameraClearFlags::SolidColor);
     board->GetGameObject()->SetTag(engine::Camera::kMainCameraTag);
@@ -237,7 +229,75 @@ void BuildGameScene(Scene& scene) {
     top->SetOrthographic(true);
     top->SetDrawsShadows(false); // a block's shadow would darken the cells beside it
     top->GetGameObject()->SetActive(false);
+    return {board, top};
+}
 
+// First of the late updates: what faces the camera, or looks through it, finds it placed.
+BoardFraming* AddFraming(GameObject& managers, const PlayCameras& cameras, const BoardRig& rig,
+                         const GameScreen& screen) {
+    auto* framing = managers.AddComponent<BoardFraming>();
+    auto* areas = managers.AddComponent<BoardAreaFeed>();
+    areas->_framing = framing;
+    areas->_play = screen.boardArea;
+    areas->_city = screen.cityArea;
+    framing->_boardCamera = cameras.board;
+    framing->_planCamera = cameras.top;
+    framing->_boardRoot = rig.board;
+    framing->_screenPanel = screen.panel;
+    framing->_topBand = hud::kTopBand;
+    framing->_bottomBand = hud::kBottomBand;
+    framing->_cellWidth = 1.0f;
+    framing->_signOffset = kSignOffset;
+    framing->_signRadius = kSignReach;
+    framing->_signLift = kSignLift;
+    framing->_blockTops = BlockTops();
+    framing->_lookAt = kBoardLookAt;
+    return framing;
+}
+
+PointDragRotateObject* AddDrag(GameObject& managers, const PlayCameras& cameras, const BoardRig& rig,
+                               const GameScreen& screen) {
+    auto* drag = managers.AddComponent<PointDragRotateObject>();
+    drag->_horizontal = true;
+    drag->_vertical = true;
+    drag->_horizontalSpeed = 2.0f;
+    drag->_verticalSpeed = 1.0f;
+    drag->_rotate_h = rig.spin;
+    drag->_rotate_v = rig.tilt;
+    drag->_topViewBtn = screen.topViewBtn;
+    drag->_topviewCameraObj = cameras.top->GetGameObject();
+    drag->_settleViewObj = screen.settleBanner;
+    return drag;
+}
+
+GameDirector* AddDirector(GameObject& managers, const PlayCameras& cameras, const BoardRig& rig,
+                          const GameScreen& screen, const Theme& theme) {
+    auto* director = managers.AddComponent<GameDirector>();
+    director->_camera = cameras.board;
+    director->_skyCamera = cameras.board;
+    director->_slotRoot = rig.board;
+    director->_soltTemplate = engine::Resources::Load<GameObject>(kSlotTemplatePath);
+    director->_slotWidth = 1.0f;
+    director->_buildingTemplates = PieceTemplates();
+    director->_infoBoardTemplate = engine::Resources::Load<GameObject>(InfoBoardTemplatePath(theme));
+    director->_baseUI = screen.hud;
+    director->_stageText = screen.stageText;
+    director->_clearBtn = screen.clearBtn;
+    director->_undoBtn = screen.undoBtn;
+    director->_redoBtn = screen.redoBtn;
+    director->_hintBtn = screen.hintBtn;
+    director->_hintText = screen.hintText;
+    director->_hintPlate = screen.hintPlate;
+    director->_hintMarker = Copy(kHintMarkerPath, rig.board, {0.0f, 0.0f, 0.0f});
+    return director;
+}
+
+} // namespace
+
+void BuildGameScene(Scene& scene) {
+    const StageLook look = PlayingStageLook();
+    const Theme& theme = *look.theme;
+    const PlayCameras cameras = MakePlayCameras(scene, look);
     MakeSun(scene, theme);
 
     BoardRig rig = MakeBoardRig(scene);
@@ -256,20 +316,7 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* managers = scene.CreateGameObject("GameManagers");
     managers->AddComponent<GameMgr>();
-    // First of the late updates: what faces the camera, or looks through it, finds it placed.
-    auto* framing = managers->AddComponent<BoardFraming>();
-    framing->_boardCamera = board;
-    framing->_planCamera = top;
-    framing->_boardRoot = rig.board;
-    framing->_screenPanel = screen.panel;
-    framing->_topBand = hud::kTopBand;
-    framing->_bottomBand = hud::kBottomBand;
-    framing->_cellWidth = 1.0f;
-    framing->_signOffset = kSignOffset;
-    framing->_signRadius = kSignReach;
-    framing->_signLift = kSignLift;
-    framing->_blockTops = BlockTops();
-    framing->_lookAt = kBoardLookAt;
+    BoardFraming* framing = AddFraming(*managers, cameras, rig, screen);
     auto* audio = managers->AddComponent<AudioMgr>();
     for (const char* clip : {"Click", "Drag", "Hit", "Ribbon"}) {
         if (auto sound = engine::Resources::LoadShared<engine::AudioClip>(SoundPath(clip))) {
@@ -280,54 +327,27 @@ void BuildGameScene(Scene& scene) {
     auto* palette = managers->AddComponent<PlaceMgr>();
     palette->_buildingWrapper = screen.paletteButtonTemplate;
     palette->_wrapperRoot = screen.paletteRoot;
-    managers->AddComponent<ObjectClickMgr>()->_camera = board;
+    managers->AddComponent<ObjectClickMgr>()->_camera = cameras.board;
     managers->AddComponent<ViewChange>();
-
-    auto* drag = managers->AddComponent<PointDragRotateObject>();
-    drag->_horizontal = true;
-    drag->_vertical = true;
-    drag->_horizontalSpeed = 2.0f;
-    drag->_verticalSpeed = 1.0f;
-    drag->_rotate_h = rig.spin;
-    drag->_rotate_v = rig.tilt;
-    drag->_topViewBtn = screen.topViewBtn;
-    drag->_topviewCameraObj = top->GetGameObject();
-    drag->_settleViewObj = screen.settleBanner;
+    PointDragRotateObject* drag = AddDrag(*managers, cameras, rig, screen);
 
     auto* guide = managers->AddComponent<Guide>();
     guide->_placeBtnGuider = screen.guideHints[0];
     guide->_slotGuider = screen.guideHints[1];
     guide->_freeViewGuider = screen.guideHints[2];
 
-    auto* director = managers->AddComponent<GameDirector>();
+    GameDirector* director = AddDirector(*managers, cameras, rig, screen, theme);
     director->_drager = drag;
-    director->_camera = board;
-    director->_slotRoot = rig.board;
-    director->_soltTemplate = engine::Resources::Load<GameObject>(kSlotTemplatePath);
-    director->_slotWidth = 1.0f;
-    director->_buildingTemplates = PieceTemplates();
     director->_buildEffect = effect;
-    director->_infoBoardTemplate = engine::Resources::Load<GameObject>(InfoBoardTemplatePath(theme));
-    director->_baseUI = screen.hud;
-    director->_stageText = screen.stageText;
-    director->_clearBtn = screen.clearBtn;
-    director->_skyCamera = board;
-
+    director->_framing = framing;
     auto* notes = managers->AddComponent<NotesMode>();
     notes->_director = director;
     notes->_notesToggle = screen.notesToggle;
     director->_notesMode = notes;
-    director->_undoBtn = screen.undoBtn;
-    director->_redoBtn = screen.redoBtn;
-    director->_hintBtn = screen.hintBtn;
-    director->_hintText = screen.hintText;
-    director->_hintPlate = screen.hintPlate;
-    director->_hintMarker = Copy(kHintMarkerPath, rig.board, {0.0f, 0.0f, 0.0f});
-    director->_framing = framing;
     managers->AddComponent<SeeThroughBlocks>()->_director = director;
     auto* numbers = managers->AddComponent<BlockNumbers>();
     numbers->_director = director;
-    numbers->_planView = top->GetGameObject();
+    numbers->_planView = cameras.top->GetGameObject();
 
     auto* keys = managers->AddComponent<KeyboardPlay>();
     keys->_director = director;

@@ -1,6 +1,7 @@
-// The canvas and the safe-area panel every screen of the game is laid out on: a 1080 x 2340
-// design panel that UIPanelScale fits to the safe area, centred on the safe area as it was when
-// the scene was built.
+// The canvas and the safe-area panel every screen of the game is laid out on: a design panel whose
+// short side is the design short side of the screen's shape (1080 units on a phone), which
+// UIPanelScale fits to the safe area and PanelShape keeps centred on it. Its long side stretches
+// with the safe area, so what is pinned to its edges follows the safe area's edges.
 #pragma once
 
 #include "engine/core/scene.h"

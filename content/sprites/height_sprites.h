@@ -1,4 +1,4 @@
-// The palette's pictures, painted in code: one per height 0..5 of a theme, each a rounded tile in
+// The palette's pictures, painted in code: one per height 0..6 of a theme, each a rounded tile in
 // the block's colour with the height's number large in the middle and as many steps along its
 // foot, so the heights tell apart without colour. Height 0 (the eraser) is a pale dashed tile.
 #pragma once

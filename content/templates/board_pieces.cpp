@@ -184,8 +184,11 @@ std::vector<float> BlockTops() {
 
 float BoardFieldOfView(int boardSize) {
     // The board and its signs, turned by the yaw, fill a portrait screen of 540 x 1170 across, with
-    // a little of the street showing; the vertical angle follows from the aspect.
-    const float width = (static_cast<float>(boardSize) + 1.4f) * 1.2f;
+    // a little of the street showing; the vertical angle follows from the aspect. Past 5 x 5 the
+    // board's turned corners come near enough the camera for perspective to widen them beyond the
+    // linear width: a 6 x 6's outer signs left the screen without the extra.
+    const float beyondFive = static_cast<float>(std::max(boardSize - 5, 0));
+    const float width = (static_cast<float>(boardSize) + 1.4f) * 1.2f + 0.8f * beyondFive;
     const float aspect = 540.0f / 1170.0f;
     const float halfHorizontal = std::atan(width / 2.0f / kBoardCameraDistance);
     return glm::degrees(2.0f * std::atan(std::tan(halfHorizontal) / aspect));
@@ -387,14 +390,14 @@ void RegisterBoardTemplates(engine::Scene& store) {
     }
     engine::Resources::Register(kKeyboardCursorPath, *MakeKeyboardCursor(store));
     engine::Resources::Register(kHintMarkerPath, *MakeHintMarker(store));
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= kTallestBlock; ++n) {
         engine::Resources::Register(FoundationTemplatePath(n), *MakeFoundationTemplate(store, n));
     }
 }
 
 std::vector<LayoutSettingData> LayoutSettings() {
     std::vector<LayoutSettingData> settings;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= kTallestBlock; ++n) {
         settings.push_back(
             {.Length = n,
              .FoundationTemplate = engine::Resources::Load<engine::GameObject>(FoundationTemplatePath(n)),

@@ -51,7 +51,7 @@ inline constexpr float kNumeralSize = 0.56f;
 // The top of the block of each height the kit has, lowest first.
 [[nodiscard]] std::vector<float> BlockTops();
 
-// The block materials of a theme, heights 1..5 in order, named "1".."5".
+// The block materials of a theme, heights 1..6 in order, named "1".."6".
 [[nodiscard]] std::vector<std::shared_ptr<engine::Material>> BlockMaterials(const Theme& theme);
 
 engine::GameObject* MakePieceTemplate(engine::Scene& store, int height);
@@ -61,7 +61,7 @@ engine::GameObject* MakeFoundationTemplate(engine::Scene& store, int boardSize);
 
 // Registers everything above in Resources.
 void RegisterBoardTemplates(engine::Scene& store);
-// One entry per board size 1..5, reading the registered foundations; what the boot scene sets on
+// One entry per board size 1..6, reading the registered foundations; what the boot scene sets on
 // the data manager's object.
 [[nodiscard]] std::vector<LayoutSettingData> LayoutSettings();
 

@@ -5,12 +5,14 @@
 #include "engine/render/animation.h"
 #include "engine/render/animation_clip.h"
 #include "engine/services/resources.h"
+#include "engine/ui/screen_cover.h"
 #include "game/board/block_numbers.h"
 #include "game/board/notes_auto_clear_switch.h"
 #include "game/board/place_building_wrapper.h"
 #include "game/ui/common_win_settle_window.h"
 #include "game/ui/quit_window.h"
 #include "game/ui/setting_window.h"
+#include "game/ui/shape_place.h"
 #include "game/ui/window_base.h"
 #include "game/ui/window_name.h"
 
@@ -26,34 +28,62 @@ using engine::Scene;
 using engine::Transform;
 
 constexpr std::string_view WindowFolder = "Prefabs/UI/Window/";
+constexpr float kCardMargin = 10.0f; // the least room kept between a window's card and the screen's edges
 
 struct WindowFrame {
     GameObject* root;
     Transform* card;
+    engine::Text* title;
 };
 
-// The shade and the card every window shares, with a title across the card's top.
-WindowFrame MakeFrame(Scene& store, std::string_view name, glm::vec2 cardSize, const std::string& title) {
-    GameObject* root = MakeRect(store, std::string(name), nullptr, RectPlace::Fill());
-    root->AddComponent<engine::Image>()->SetColor(palette::Shade); // takes presses: nothing under it reacts
-    engine::Image* card = MakePlate(store, "Card", root->GetTransform(),
-                                    RectPlace::At({0.5f, 0.5f}, {0, 0}, cardSize), palette::Paper, 56, true);
-    MakeLabel(store, "Title", card->GetTransform(),
-              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {-80.0f, 120.0f}}, title, 84,
-              palette::Ink);
-    return {root, card->GetTransform()};
+// Where a window's card sits on a tall and on a wide screen.
+struct CardPlace {
+    RectPlace tall, wide;
+    [[nodiscard]] static CardPlace Centred(glm::vec2 size) {
+        const RectPlace centred = RectPlace::At(edge::Centre, {0, 0}, size);
+        return {centred, centred};
+    }
+};
+
+// Puts the widget where the screen's shape wants it, on every layout pass.
+template <class Widget> Widget* ByShape(Widget* widget, const RectPlace& tall, const RectPlace& wide) {
+    auto* place = widget->GetGameObject()->template AddComponent<ShapePlace>();
+    place->tall = tall;
+    place->wide = wide;
+    return widget;
 }
 
-RectPlace BottomButton(float width) {
-    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {width, 150.0f}};
+// The shade and the card every window shares, with a title across the card's top.
+WindowFrame MakeFrame(Scene& store, std::string_view name, const CardPlace& cardPlace,
+                      const std::string& title, glm::vec4 shadeColour = palette::Shade) {
+    GameObject* root = MakeRect(store, std::string(name), nullptr, RectPlace::Fill());
+    // Over the whole screen, the strips beside a notch too; it takes presses: nothing under it reacts.
+    GameObject* shade = MakeRect(store, "Shade", root->GetTransform(), RectPlace::Fill());
+    shade->AddComponent<engine::Image>()->SetColor(shadeColour);
+    shade->AddComponent<engine::ScreenCover>();
+    engine::Image* card =
+        MakePlate(store, "Card", root->GetTransform(), cardPlace.tall, palette::Paper, 56, true);
+    // A card larger than the screen allows (one drawn for a tall screen on a wide one) shrinks to fit.
+    ByShape(card, cardPlace.tall, cardPlace.wide)->GetComponent<ShapePlace>()->fitMargin = kCardMargin;
+    engine::Text* titleText =
+        MakeLabel(store, "Title", card->GetTransform(),
+                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {-80.0f, 120.0f}}, title, 84,
+                  palette::Ink);
+    return {root, card->GetTransform(), titleText};
+}
+
+RectPlace BottomButton(float width, float up = 60.0f) {
+    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, up}, {width, 150.0f}};
 }
 
 RectPlace CornerClose() {
     return {{1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -20.0f}, {120.0f, 120.0f}};
 }
 
-void RegisterWindow(GameObject& root) {
-    engine::Resources::Register(std::string(WindowFolder) + root.Name(), root);
+// Registers the window under its name, its card being the window's backing plate.
+void RegisterWindow(const WindowFrame& frame) {
+    frame.root->GetComponent<WindowBase>()->_plate = frame.card->GetGameObject();
+    engine::Resources::Register(std::string(WindowFolder) + frame.root->Name(), *frame.root);
 }
 
 // A line of four buildings with the count seen from each end, the rule in one picture.
@@ -88,8 +118,9 @@ void MakeHelpWindow(Scene& store) {
     // On a phone without a keyboard the keys would only puzzle: the card ends after the moves.
     const bool keys = !engine::Handheld::IsTouchOnly();
     constexpr float keysHeight = 400.0f;
-    WindowFrame frame = MakeFrame(store, WindowName::HelpWindow,
-                                  {960.0f, keys ? 2020.0f : 2020.0f - keysHeight}, "How to play");
+    WindowFrame frame =
+        MakeFrame(store, WindowName::HelpWindow,
+                  CardPlace::Centred({960.0f, keys ? 2020.0f : 2020.0f - keysHeight}), "How to play");
     // The label wraps each paragraph to the card's width; a line break of its own wrapped again.
     auto line = [&](const std::string& name, float top, float height, const std::string& text) {
         MakeLabel(store, name, frame.card,
@@ -103,23 +134,24 @@ void MakeHelpWindow(Scene& store) {
          "A sign says how many buildings you see from its side: a taller building hides the smaller ones "
          "behind it.");
     MakeWorkedLine(store, frame.card, -700.0f);
-    line("Moves", -1020.0f, 440.0f,
+    line("Moves", -1000.0f, 440.0f,
          "Pick a height at the bottom, then tap a cell, or tap a cell first, then a height. 0 empties a "
          "cell; the eraser clears them all. Drag to turn the board; the square button looks from the top.");
     if (keys) {
-        line("Keys", -1390.0f, keysHeight,
+        line("Keys", -1340.0f, keysHeight,
              "On a keyboard: 0 to N pick a height, the arrows move the cursor, Enter or Space taps, "
              "Backspace empties, Q and E (or [ and ]) turn the board, T looks from the top, H gives a "
              "hint, N writes notes, Ctrl+Z undoes, Ctrl+Y redoes, Esc closes a window or quits.");
     }
-    engine::Button* close =
-        MakeButton(store, "Close", frame.card, BottomButton(520.0f), "Got it", palette::Calm, 64);
+    engine::Button* close = MakeButton(store, "Close", frame.card, BottomButton(520.0f, 30.0f), "Got it",
+                                       palette::Calm, 64); // under eight lines of keys
     frame.root->AddComponent<WindowBase>()->_closeBtn = close;
-    RegisterWindow(*frame.root);
+    RegisterWindow(frame);
 }
 
 void MakeSettingWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::SettingWindow, {900.0f, 1160.0f}, "Settings");
+    WindowFrame frame =
+        MakeFrame(store, WindowName::SettingWindow, CardPlace::Centred({900.0f, 1160.0f}), "Settings");
     auto row = [&](const std::string& name, float top, const std::string& label, Icon icon) {
         return MakeSwitch(store, name, frame.card,
                           {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {-140.0f, 140.0f}}, label,
@@ -141,7 +173,7 @@ void MakeSettingWindow(Scene& store) {
     window->_soundToggle = sound;
     window->_vibrateToggle = vibrate;
     window->_helpBtn = help;
-    RegisterWindow(*frame.root);
+    RegisterWindow(frame);
 }
 
 std::shared_ptr<engine::AnimationClip> StarPopClip() {
@@ -153,20 +185,30 @@ std::shared_ptr<engine::AnimationClip> StarPopClip() {
     return clip;
 }
 
+// The result sheet: along the bottom of the screen under a light shade, so the city stays in view
+// above it. On a tall screen the title, the stars, the words and the button are stacked; on a wide
+// one the sheet is low and they sit side by side: title over stars, the words, the button.
+constexpr glm::vec4 kSheetShade{0.05f, 0.06f, 0.10f, 0.18f};
+constexpr float kSheetStarsWide = 600.0f;         // the wide sheet's left part: title and stars
+constexpr glm::vec2 kSheetButton{400.0f, 150.0f}; // one size in both arrangements: its plate is drawn for it
+constexpr float kSheetWordsWide = kSheetWide.x - kSheetStarsWide - kSheetButton.x - 80.0f;
+
 // Three stars, empty outlines with the golden star over each, which starts unpopped (scale 0).
 std::vector<engine::Ref<engine::Animation>> MakeStars(Scene& store, Transform* card, glm::vec4 gold) {
     static const std::shared_ptr<engine::AnimationClip> pop = StarPopClip();
     std::vector<engine::Ref<engine::Animation>> stars;
     for (int i = 0; i < 3; ++i) {
-        const float x = -250.0f + 250.0f * float(i);
-        const float y = -330.0f + (i == 1 ? 40.0f : 0.0f);
-        const float side = i == 1 ? 240.0f : 200.0f;
-        engine::Image* slot = MakeIcon(store, "StarSlot" + std::to_string(i), card,
-                                       {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {x, y}, {side, side}},
-                                       Icon::Star, {0.82f, 0.80f, 0.76f, 1.0f});
-        engine::Image* star =
-            MakeIcon(store, "Star", slot->GetTransform(),
-                     RectPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {side, side}), Icon::Star, gold);
+        const float side = i == 1 ? 200.0f : 160.0f; // the middle one larger and raised
+        const float raise = i == 1 ? 20.0f : 0.0f;
+        const RectPlace tall =
+            RectPlace::At(edge::Top, {-200.0f + 200.0f * float(i), -230.0f + raise}, {side, side});
+        const RectPlace wide =
+            RectPlace::At(edge::TopLeft, {130.0f + 170.0f * float(i), -250.0f + raise}, {side, side});
+        engine::Image* slot = ByShape(MakeIcon(store, "StarSlot" + std::to_string(i), card, tall, Icon::Star,
+                                               {0.82f, 0.80f, 0.76f, 1.0f}),
+                                      tall, wide);
+        engine::Image* star = MakeIcon(store, "Star", slot->GetTransform(),
+                                       RectPlace::At(edge::Centre, {0, 0}, {side, side}), Icon::Star, gold);
         star->GetTransform()->SetLocalScale(glm::vec3(0.0f));
         auto* animation = star->GetGameObject()->AddComponent<engine::Animation>();
         animation->SetClip(pop);
@@ -177,26 +219,37 @@ std::vector<engine::Ref<engine::Animation>> MakeStars(Scene& store, Transform* c
 
 void MakeSettleWindow(Scene& store, std::string_view name, const std::string& title,
                       const std::string& message, const std::string& button, glm::vec4 buttonColour) {
-    WindowFrame frame = MakeFrame(store, name, {900.0f, 1160.0f}, title);
+    WindowFrame frame = MakeFrame(store, name,
+                                  {RectPlace::Pinned(edge::Bottom, {0.0f, kSheetInset}, kSheetTall),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, kSheetInset}, kSheetWide)},
+                                  title, kSheetShade);
+    frame.title->SetFontSize(64);
+    ByShape(frame.title, {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -30.0f}, {-80.0f, 100.0f}},
+            RectPlace::Pinned(edge::TopLeft, {30.0f, -30.0f}, {kSheetStarsWide - 30.0f, 100.0f}));
     auto stars = MakeStars(store, frame.card, {1.0f, 0.80f, 0.22f, 1.0f});
-    MakeLabel(store, "Message", frame.card,
-              {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -540.0f}, {-120.0f, 160.0f}}, message, 52,
-              palette::Ink);
-    engine::Button* next =
-        MakeButton(store, "Next", frame.card, BottomButton(520.0f), button, buttonColour, 68);
+    const float wordsLeft = kSheetStarsWide + 20.0f;
+    ByShape(MakeLabel(store, "Message", frame.card, {}, message, 46, palette::Ink),
+            {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -345.0f}, {-80.0f, 110.0f}},
+            RectPlace::Pinned(edge::TopLeft, {wordsLeft, -50.0f}, {kSheetWordsWide, 150.0f}));
+    engine::Button* next = ByShape(MakeButton(store, "Next", frame.card,
+                                              RectPlace::Pinned(edge::Bottom, {0.0f, 40.0f}, kSheetButton),
+                                              button, buttonColour, 64),
+                                   RectPlace::Pinned(edge::Bottom, {0.0f, 40.0f}, kSheetButton),
+                                   RectPlace::Pinned(edge::Right, {-40.0f, 0.0f}, kSheetButton));
     auto* window = frame.root->AddComponent<CommonWinSettleWindow>();
     window->_closeBtn = next;
     window->_starAnims = std::move(stars);
     // The run and the best; a window that has no run to show leaves it empty.
     window->_runText =
-        MakeLabel(store, "Run", frame.card,
-                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -720.0f}, {-120.0f, 150.0f}}, "", 48,
-                  palette::Calm);
-    RegisterWindow(*frame.root);
+        ByShape(MakeLabel(store, "Run", frame.card, {}, "", 44, palette::Calm),
+                {edge::TopLeft, edge::TopRight, edge::Top, {0.0f, -470.0f}, {-80.0f, 110.0f}},
+                RectPlace::Pinned(edge::TopLeft, {wordsLeft, -220.0f}, {kSheetWordsWide, 150.0f}));
+    RegisterWindow(frame);
 }
 
 void MakeQuitWindow(Scene& store) {
-    WindowFrame frame = MakeFrame(store, WindowName::QuitWindow, {900.0f, 640.0f}, "Quit Skyline?");
+    WindowFrame frame =
+        MakeFrame(store, WindowName::QuitWindow, CardPlace::Centred({900.0f, 640.0f}), "Quit Skyline?");
     MakeLabel(store, "Message", frame.card,
               {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {-120.0f, 120.0f}},
               "Your cities and progress are saved.", 50, palette::Ink);
@@ -211,22 +264,20 @@ void MakeQuitWindow(Scene& store) {
     auto* window = frame.root->AddComponent<QuitWindow>();
     window->_closeBtn = stay;
     window->_quitBtn = quit;
-    RegisterWindow(*frame.root);
+    RegisterWindow(frame);
 }
-
-constexpr glm::vec2 PaletteButton{150.0f, 196.0f};
 
 // One palette button: a highlight ring behind a paper plate that holds the height's picture and
 // its number. Made in the template store; the palette copies it once per height.
 GameObject* MakePaletteButton(Scene& store) {
     GameObject* root =
-        MakeRect(store, "PaletteButton", nullptr, RectPlace::At({0.5f, 0.5f}, {0, 0}, PaletteButton));
+        MakeRect(store, "PaletteButton", nullptr, RectPlace::At({0.5f, 0.5f}, {0, 0}, kPaletteButtonSize));
     engine::Image* highlight =
         MakePlate(store, "Selected", root->GetTransform(), RectPlace::Fill(-12.0f), palette::Accent, 40);
-    highlight->SetSprite(RoundedPlate(int(PaletteButton.x + 24), int(PaletteButton.y + 24), 40));
+    highlight->SetSprite(RoundedPlate(int(kPaletteButtonSize.x + 24), int(kPaletteButtonSize.y + 24), 40));
     engine::Button* button =
-        MakeButton(store, "Button", root->GetTransform(), RectPlace::At({0.5f, 0.5f}, {0, 0}, PaletteButton),
-                   "", palette::Paper);
+        MakeButton(store, "Button", root->GetTransform(),
+                   RectPlace::At({0.5f, 0.5f}, {0, 0}, kPaletteButtonSize), "", palette::Paper);
     engine::Image* picture =
         MakePlate(store, "Picture", button->GetTransform(),
                   RectPlace::At({0.5f, 0.5f}, {0.0f, 18.0f}, {120.0f, 120.0f}), palette::White, 0);

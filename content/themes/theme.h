@@ -3,6 +3,8 @@
 // signs take. A new theme is a new entry here plus its building family.
 #pragma once
 
+#include "game/flow/pool_type.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
@@ -17,7 +19,7 @@ enum class BuildingFamily { TownHouses, GardenHouses, GlassTowers, NightTowers }
 
 struct Theme {
     std::string token;               // as the stage table spells it
-    std::array<glm::vec3, 5> blocks; // block colour of heights 1..5
+    std::array<glm::vec3, kTallestBlock> blocks; // block colour of heights 1..6
     glm::vec3 ground;                // the board's foundation and the city floor
     glm::vec3 sky;                   // background when no stage colour is given (lobby, gallery)
     BuildingFamily family;
@@ -49,7 +51,7 @@ struct Theme {
 // The theme's ink or its chalk, whichever reads better on `surface`.
 [[nodiscard]] glm::vec3 InkOn(const Theme& theme, glm::vec3 surface);
 
-// The height of a block of height h (1..5) and the side of every piece's footprint.
+// The height of a block of height h (1..6) and the side of every piece's footprint.
 [[nodiscard]] constexpr float BlockHeight(int h) { return 0.55f * static_cast<float>(h) + 0.1f; }
 constexpr float kFootprint = 0.86f;
 

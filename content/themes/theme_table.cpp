@@ -19,16 +19,16 @@ glm::vec3 Hex(std::string_view rrggbb) {
 
 namespace {
 
-std::array<glm::vec3, 5> Blocks(std::string_view a, std::string_view b, std::string_view c,
-                                std::string_view d, std::string_view e) {
-    return {Hex(a), Hex(b), Hex(c), Hex(d), Hex(e)};
+std::array<glm::vec3, kTallestBlock> Blocks(std::string_view a, std::string_view b, std::string_view c,
+                                            std::string_view d, std::string_view e, std::string_view f) {
+    return {Hex(a), Hex(b), Hex(c), Hex(d), Hex(e), Hex(f)};
 }
 
 const std::array<Theme, 4>& Table() {
     static const std::array<Theme, 4> table = {{
         {.token = "Classic",
          // The first a shade deeper than the brick B5523B it was, so white numerals read on it.
-         .blocks = Blocks("AB4A36", "C96F45", "D98E55", "E3AE6E", "EBCB8F"),
+         .blocks = Blocks("AB4A36", "C96F45", "D98E55", "E3AE6E", "EBCB8F", "F3E2B6"),
          .ground = Hex("CFC6B0"),
          .sky = Hex("8FD3F4"),
          .family = BuildingFamily::TownHouses,
@@ -42,7 +42,7 @@ const std::array<Theme, 4>& Table() {
          .chalk = Hex("FFFFFF")},
         {.token = "Garden",
          // The first a shade deeper than the moss 5E7F3A it was, so white numerals read on its lit top.
-         .blocks = Blocks("557433", "6F9A45", "84B257", "9CC76E", "B8DA8C"),
+         .blocks = Blocks("557433", "6F9A45", "84B257", "9CC76E", "B8DA8C", "D3EBAF"),
          .ground = Hex("D8E3C2"),
          .sky = Hex("CFE9E4"),
          .family = BuildingFamily::GardenHouses,
@@ -56,7 +56,7 @@ const std::array<Theme, 4>& Table() {
          .chalk = Hex("FFFFFF")},
         {.token = "Modern",
          // The second a shade deeper than the 5B7390 it was, on which no ink read well.
-         .blocks = Blocks("4A5D73", "536A88", "6F8AAB", "88A3C2", "A7BFD8"),
+         .blocks = Blocks("4A5D73", "536A88", "6F8AAB", "88A3C2", "A7BFD8", "C8DAEC"),
          .ground = Hex("D5D9DE"),
          .sky = Hex("B9D3EA"),
          .family = BuildingFamily::GlassTowers,
@@ -70,7 +70,7 @@ const std::array<Theme, 4>& Table() {
          .chalk = Hex("FFFFFF")},
         {.token = "Night",
          // The last a shade deeper than the 8169C2 it was, so white numerals read on it.
-         .blocks = Blocks("2E2A5C", "3D3775", "51468F", "6857A8", "7C64BD"),
+         .blocks = Blocks("2E2A5C", "3D3775", "51468F", "6857A8", "7C64BD", "9D84DD"),
          .ground = Hex("1F2233"),
          .sky = Hex("141833"),
          .family = BuildingFamily::NightTowers,

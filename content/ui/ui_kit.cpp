@@ -20,12 +20,7 @@ engine::ColorBlock PressLook() {
 engine::GameObject* MakeRect(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                              const RectPlace& place) {
     engine::GameObject* object = scene.CreateGameObject(name, parent);
-    engine::RectTransform* rect = engine::RequireRectTransform(*object);
-    rect->SetAnchorMin(place.anchorMin);
-    rect->SetAnchorMax(place.anchorMax);
-    rect->SetPivot(place.pivot);
-    rect->SetAnchoredPosition(place.position);
-    rect->SetSizeDelta(place.size);
+    place.ApplyTo(*engine::RequireRectTransform(*object));
     return object;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_place.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -33,22 +33,8 @@ inline constexpr glm::vec4 Shade{0.05f, 0.06f, 0.10f, 0.55f};
 inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
 } // namespace palette
 
-// Where a rectangle sits in its parent: anchors, pivot, offset from the anchor point, size.
-struct RectPlace {
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 pivot{0.5f};
-    glm::vec2 position{0.0f};
-    glm::vec2 size{100.0f};
-
-    [[nodiscard]] static RectPlace At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-        return {anchor, anchor, {0.5f, 0.5f}, position, size};
-    }
-    // Covers the parent, inset by `margin` on every side.
-    [[nodiscard]] static RectPlace Fill(float margin = 0.0f) {
-        return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2.0f * margin, -2.0f * margin}};
-    }
-};
+using engine::RectPlace;
+namespace edge = engine::edge;
 
 engine::GameObject* MakeRect(engine::Scene& scene, const std::string& name, engine::Transform* parent,
                              const RectPlace& place);

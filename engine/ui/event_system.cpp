@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/layout_controller.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -73,7 +73,7 @@ Selectable* EventSystem::PressTarget(Graphic& graphic) {
 
 void EventSystem::RunLayouts() {
     ForEachUiObject([](GameObject& go) {
-        for (HorizontalLayoutGroup* layout : go.GetComponents<HorizontalLayoutGroup>()) {
+        for (LayoutController* layout : go.GetComponents<LayoutController>()) {
             if (layout->IsActiveAndEnabled()) {
                 layout->Rebuild();
             }

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] static Graphic* Raycast(glm::vec2 screenPoint);
     // The selectable that a press on this graphic goes to, or null.
     [[nodiscard]] static Selectable* PressTarget(Graphic& graphic);
-    // Runs every active horizontal layout, parents before children.
+    // Runs every active layout controller, parents before children.
     static void RunLayouts();
     // Every active object under the enabled root canvases, in draw order.
     static void ForEachUiObject(const std::function<void(GameObject&)>& visit);

@@ -5,19 +5,12 @@
 // children at once for code that must measure them in between.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/render/text_anchor.h"
+#include "engine/ui/layout_controller.h"
 
 namespace engine {
 
-struct RectOffset {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
-
-class HorizontalLayoutGroup final : public Component {
+class HorizontalLayoutGroup final : public LayoutController {
 public:
     [[nodiscard]] float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
@@ -26,7 +19,7 @@ public:
     [[nodiscard]] TextAnchor ChildAlignment() const { return _childAlignment; }
     void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
 
-    void Rebuild();
+    void Rebuild() override;
 
     void Fields(FieldVisitor& visit) override;
 

@@ -83,6 +83,17 @@ std::array<glm::vec2, 4> RectTransform::GetWorldCorners() const {
     return {at(lo), at({lo.x, hi.y}), at(hi), at({hi.x, lo.y})};
 }
 
+Rect RectTransform::GetScreenBounds() const {
+    const std::array<glm::vec2, 4> corners = GetWorldCorners();
+    glm::vec2 lo = corners[0];
+    glm::vec2 hi = corners[0];
+    for (const glm::vec2 corner : corners) {
+        lo = glm::min(lo, corner);
+        hi = glm::max(hi, corner);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
     const Placement p = GetPlacement();
     // The element's plane as it maps onto the screen; depth plays no part in what it covers.

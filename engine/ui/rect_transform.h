@@ -52,6 +52,8 @@ public:
     [[nodiscard]] Placement GetPlacement() const;
     // The rectangle's corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
     [[nodiscard]] std::array<glm::vec2, 4> GetWorldCorners() const;
+    // The smallest screen rectangle (axis-aligned, pixels) that holds the corners.
+    [[nodiscard]] Rect GetScreenBounds() const;
     [[nodiscard]] bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 
     // The RectTransform this one is laid out against: its Transform parent's, if it has one.

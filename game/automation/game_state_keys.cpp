@@ -3,16 +3,23 @@
 #include "engine/core/runtime.h"
 #include "engine/services/player_prefs.h"
 #include "game/audio/prefs_key.h"
+#include "game/automation/widget_report.h"
 #include "game/board/block_numbers.h"
 #include "game/board/build_flyer.h"
 #include "game/board/game_director.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/notes_mode.h"
 #include "game/board/place_mgr.h"
+#include "game/camera/board_framing.h"
 #include "game/camera/point_drag_rotate_object.h"
+#include "game/camera/screen_shape.h"
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
+#include "game/data/daily_record.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/block_maker.h"
 #include "game/flow/game_mgr.h"
+#include "game/lobby/block_chooser.h"
 #include "game/lobby/lobby.h"
 #include "game/scenery/car_manager.h"
 #include "game/scenery/tree_manager.h"
@@ -20,6 +27,7 @@
 #include "game/ui/guide.h"
 #include "game/ui/window_base.h"
 #include "puzzle/board_size.h"
+#include "puzzle/grader.h"
 #include "puzzle/sign_light.h"
 
 #include <algorithm>
@@ -57,20 +65,37 @@ template <class Cell> std::optional<Json> BoardRows(Cell cell) {
     return rows;
 }
 
+// The clue lists as the stage table writes them.
+Json CluesOf(const cfg::Stage& stage) {
+    Json clues = Json::array();
+    for (const cfg::DrectionTip& tip : stage.DrectionTips()) {
+        clues.push_back(Json{{"direction", static_cast<int>(tip.Direction())}, {"amount", tip.Amount()}});
+    }
+    return clues;
+}
+
 std::optional<Json> StageKey() {
     const GameDataManager* data = Find<GameDataManager>();
-    if (!data || data->StageCount() == 0) {
+    if (!data || (data->StageCount() == 0 && !data->Block())) {
         return std::nullopt;
     }
     const int index = data->StageIndex();
-    const cfg::Stage* stage = data->GetStageConfig(index);
+    const cfg::Stage* stage = data->PlayingStageConfig();
     if (!stage) {
         return std::nullopt;
     }
-    return Json{{"index", index},
-                {"size", puzzle::BoardSize(*stage)},
-                {"theme", stage->Theme()},
-                {"name", stage->Name()}};
+    // A made block was made to its grade; a stage of the table is graded as it stands.
+    const PlayedBlock* block = data->Block();
+    const puzzle::Grade grade =
+        block ? block->request.choice.grade : puzzle::GradeStage(puzzle::PuzzleOf(*stage)).grade;
+    Json key{
+        {"index", index},          {"size", puzzle::BoardSize(*stage)}, {"theme", stage->Theme()},
+        {"name", stage->Name()},   {"mode", ModeName(data->Mode())},    {"grade", puzzle::GradeName(grade)},
+        {"clues", CluesOf(*stage)}};
+    if (block && block->request.mode == PlayMode::Daily) {
+        key["date"] = puzzle::FormatDate(block->request.date);
+    }
+    return key;
 }
 
 std::optional<Json> BoardKey() {
@@ -178,6 +203,26 @@ std::optional<Json> BestKey() {
     return best;
 }
 
+// The best stars of every stage solved, and those of the solve just made once its city stands.
+std::optional<Json> StarsKey() {
+    const GameDataManager* data = Find<GameDataManager>();
+    Json stars = Json::object();
+    for (int stage = 0; data && stage < data->StageCount(); ++stage) {
+        if (const int best = GetBestStars(stage); best > 0) {
+            stars[std::to_string(stage)] = best;
+        }
+    }
+    return stars;
+}
+
+std::optional<Json> SolveStarsKey() {
+    const GameDirector* director = Find<GameDirector>();
+    if (!director || director->SolveStars() == 0) {
+        return std::nullopt;
+    }
+    return Json(director->SolveStars());
+}
+
 // The director's own view of the play, once it has a board to play on.
 template <class Read> std::optional<Json> DirectorValue(Read read) {
     const GameDirector* director = Find<GameDirector>();
@@ -274,10 +319,21 @@ std::optional<Json> LobbyKey() {
     if (!lobby) {
         return std::nullopt;
     }
-    return Json{{"focus", lobby->Focus()},
+    return Json{{"row", lobby->Row() == LobbyRow::Table ? "table" : "daily"},
+                {"focus", lobby->Focus()},
                 {"previews", lobby->PreviewCount()},
                 {"locked", lobby->LockedPreviews()},
                 {"buildings", PreviewBuildings(*lobby)}};
+}
+
+// The lobby's endless choice, and whether a generated block is being made.
+std::optional<Json> BlocksKey() {
+    const BlockChooser* chooser = Find<BlockChooser>();
+    if (!chooser) {
+        return std::nullopt;
+    }
+    return Json{{"choice", puzzle::ChoiceText(chooser->Choice())},
+                {"making", BlockMaker::Instance()->Busy()}};
 }
 
 std::optional<Json> PaletteKey() {
@@ -309,6 +365,30 @@ std::optional<Json> WindowsKey() {
     return Json(OpenWindowNames(*manager));
 }
 
+// The day of each solved daily block with its best run, and the streak.
+Json DailyValues() {
+    Json days = Json::object();
+    for (const puzzle::CalendarDate day : SolvedDays()) {
+        if (const std::optional<StageRun> run = GetBestRun(DailyRunKeys(day))) {
+            days[puzzle::FormatDate(day)] = Json{{"seconds", run->seconds}, {"moves", run->moves}};
+        }
+    }
+    return Json{{"streak", DailyStreak()}, {"days", std::move(days)}};
+}
+
+std::optional<Json> ShapeKey() { return Json(std::string(ShapeName(CurrentScreenLayout().shape))); }
+
+// [x, y, w, h] in screen pixels from the top-left corner, like a widget's rect.
+// What the board's framing frames in now: the play area, or the city's once the city stands.
+std::optional<Json> BoardAreaKey() {
+    const BoardFraming* framing = Find<BoardFraming>();
+    if (!framing) {
+        return std::nullopt;
+    }
+    const engine::Rect rect = framing->BoardArea();
+    return Json{rect.x, float(engine::Screen::Height()) - (rect.y + rect.height), rect.width, rect.height};
+}
+
 std::optional<Json> PrefsKeyValues() {
     Json cities = Json::object();
     const GameDataManager* data = Find<GameDataManager>();
@@ -331,7 +411,8 @@ std::optional<Json> PrefsKeyValues() {
                 {"volume", PlayerPrefs::GetFloat(PrefsKey::volume, 1.0f)},
                 {"vibrate", PlayerPrefs::GetInt(PrefsKey::vibrate, 1)},
                 {"blockNumbers", BlockNumbers::On() ? 1 : 0},
-                {"cities", std::move(cities)}};
+                {"cities", std::move(cities)},
+                {"daily", DailyValues()}};
 }
 
 } // namespace
@@ -372,7 +453,13 @@ void AddGameStateKeys(engine::automation::StateReport& state) {
     state.Add("hint", HintKey);
     state.Add("view", ViewKey);
     state.Add("best", BestKey);
+    state.Add("stars", StarsKey);
+    state.Add("solveStars", SolveStarsKey);
     state.Add("lobby", LobbyKey);
+    state.Add("shape", ShapeKey);
+    state.Add("boardArea", BoardAreaKey);
+    state.Add("widgets", WidgetsKey);
+    state.Add("blocks", BlocksKey);
 }
 
 } // namespace skyline

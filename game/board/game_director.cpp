@@ -30,7 +30,7 @@ void GameDirector::Start() {
 
     GameDataManager* data = GameDataManager::Instance();
     const int stageIndex = data->StageIndex();
-    const cfg::Stage* stage = data->GetStageConfig(stageIndex);
+    const cfg::Stage* stage = data->PlayingStageConfig();
     if (!stage) {
         engine::LogError("BOARD: no stage table is loaded; the scene stays without a board");
         return;
@@ -50,7 +50,9 @@ void GameDirector::Start() {
     }
 
     if (engine::Text* text = _stageText.Get()) {
-        text->SetText("Level " + std::to_string(stageIndex + 1));
+        // A generated block has no level of the table.
+        text->SetText(data->Block() ? ShortTitle(data->Block()->request)
+                                    : "Level " + std::to_string(stageIndex + 1));
     }
     AutoFixLayout(CreateSlots(*stage));
     if (BoardFraming* framing = _framing.Get()) {
@@ -141,8 +143,7 @@ void GameDirector::OnGUI() {
 }
 
 const cfg::Stage* GameDirector::PlayingStage() const {
-    const GameDataManager* data = GameDataManager::Instance();
-    return data->GetStageConfig(data->StageIndex());
+    return GameDataManager::Instance()->PlayingStageConfig();
 }
 
 void GameDirector::Fields(engine::FieldVisitor& visit) {

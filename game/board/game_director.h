@@ -154,6 +154,9 @@ public:
     // Effect and "Hit"; 2 s; StartBuild; 0.89 s; "Ribbon" and the win window, whose close action
     // moves on to the next stage (the first after the last) and reloads the play scene.
     engine::Sequence IPopSettleWindow();
+    // The win window's button: the table's next stage, the lobby after the day's block, or the
+    // next endless block of the same choice.
+    static void GoOnAfterWin();
     // Every plain block becomes the detailed building drawn for it at the solving move, picked at
     // random from "Prefabs/Building/{Theme}/{h}/"; the city is stored row by row with its unlock
     // and best run, the HUD hides and OnCreateCityComplete is raised.
@@ -177,6 +180,11 @@ public:
 
     // The run that built the city, once it is stored after a solved (not forced) board.
     [[nodiscard]] const std::optional<StageRun>& FinishedRun() const { return _finishedRun; }
+    // The hints shown and the clashes made so far in this stage, and the stars of its solve (0
+    // until the city stands, and for a forced board).
+    [[nodiscard]] int HintsShown() const { return _hintsShown; }
+    [[nodiscard]] int ClashesMade() const { return _clashesMade; }
+    [[nodiscard]] int SolveStars() const { return _solveStars; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -235,8 +243,9 @@ private:
     // Keeps a move that changed the board, lights the signs and vibrates when the move made a clash.
     // A change of notes alone is kept for undo but is no move of the run.
     void AfterMove(const BoardState& before);
-    // How many blocks of these heights share their height with another in their row or column.
-    [[nodiscard]] int ClashingBlocks(const BoardHeights& heights) const;
+    // Row-major, whether each block of these heights shares its height with another in its row or
+    // column; all false without a playing stage or for heights that are not of this board.
+    [[nodiscard]] std::vector<bool> ClashingBlocks(const BoardHeights& heights) const;
     // Forces every cell whose height differs into that height and puts the notes back, drops the
     // half-made move, lights the signs and runs the placement's check.
     void ApplyState(const BoardState& state);
@@ -279,6 +288,9 @@ private:
     double _lastMoveAt = 0.0; // of the last move that changed the board
     bool _forced = false;     // the board was forced (debug): its victory sets no best time
     std::optional<StageRun> _finishedRun;
+    int _hintsShown = 0;
+    int _clashesMade = 0;
+    int _solveStars = 0;
     std::optional<BoardHint> _hint;
     std::string _hintWords;
 };

@@ -64,6 +64,7 @@ bool GameDirector::ShowHint() {
         ShowHintWords(NoHintText);
         return false;
     }
+    ++_hintsShown;
     engine::GameObject* marker = _hintMarker.Get();
     Slot* slot = _slots.At(_hint->row, _hint->col);
     if (marker && slot) {

@@ -10,7 +10,25 @@
 #include "puzzle/board_rules.h"
 #include "puzzle/height_grid.h"
 
+#include <algorithm>
+
 namespace skyline {
+namespace {
+
+std::ptrdiff_t Count(const std::vector<bool>& cells) { return std::count(cells.begin(), cells.end(), true); }
+
+// A block the move put down that clashes: a slip of the player, counted against the stars.
+bool PutDownAClash(const BoardHeights& before, const BoardHeights& after, const std::vector<bool>& clashing) {
+    for (std::size_t cell = 0; cell < clashing.size() && cell < before.size() && cell < after.size();
+         ++cell) {
+        if (clashing[cell] && after[cell] != 0 && after[cell] != before[cell]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 BoardHeights GameDirector::Heights() const {
     BoardHeights heights;
@@ -35,7 +53,9 @@ void GameDirector::AfterMove(const BoardState& before) {
         return;
     }
     const bool blocksChanged = after.heights != before.heights;
-    const bool clashed = blocksChanged && ClashingBlocks(after.heights) > ClashingBlocks(before.heights);
+    const std::vector<bool> clashingAfter = ClashingBlocks(after.heights);
+    const bool clashed = blocksChanged && Count(clashingAfter) > Count(ClashingBlocks(before.heights));
+    const bool slip = blocksChanged && PutDownAClash(before.heights, after.heights, clashingAfter);
     if (HistoryOpen()) {
         _history.Record(before, std::move(after));
     }
@@ -44,6 +64,7 @@ void GameDirector::AfterMove(const BoardState& before) {
     }
     ++_moveCount;
     _lastMoveAt = engine::Time::ClockTime();
+    _clashesMade += slip ? 1 : 0;
     RefreshSigns();
     HideHint();
     if (clashed) {
@@ -51,11 +72,12 @@ void GameDirector::AfterMove(const BoardState& before) {
     }
 }
 
-int GameDirector::ClashingBlocks(const BoardHeights& heights) const {
+std::vector<bool> GameDirector::ClashingBlocks(const BoardHeights& heights) const {
     const cfg::Stage* stage = PlayingStage();
     const int n = _slots.Size();
+    std::vector<bool> clashing(heights.size(), false);
     if (!stage || heights.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
-        return 0;
+        return clashing;
     }
     puzzle::HeightGrid grid(n);
     for (int row = 0; row < n; ++row) {
@@ -64,10 +86,9 @@ int GameDirector::ClashingBlocks(const BoardHeights& heights) const {
         }
     }
     puzzle::CheckUniqueOnLine(grid, *stage);
-    int clashing = 0;
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
-            clashing += grid.Warned(row, column) ? 1 : 0;
+            clashing[static_cast<std::size_t>(row * n + column)] = grid.Warned(row, column);
         }
     }
     return clashing;

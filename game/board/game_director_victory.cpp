@@ -7,7 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/services/resources.h"
+#include "game/data/best_stars.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/block_maker.h"
 #include "game/flow/game_mgr.h"
 #include "game/ui/common_win_settle_window.h"
 #include "game/ui/window_manager.h"
@@ -27,6 +29,24 @@ std::string BuildingFolder(const std::string& theme, int height) {
 }
 
 } // namespace
+
+void GameDirector::GoOnAfterWin() {
+    GameDataManager* data = GameDataManager::Instance();
+    switch (data->Mode()) {
+    case PlayMode::Table:
+        data->RefreshStage(data->StageIndex() + 1);
+        GameMgr::GoToGame();
+        return;
+    case PlayMode::Daily: // one block a day: the lobby shows its city with the others
+        data->PlayTable();
+        GameMgr::GotoLobby();
+        return;
+    case PlayMode::Endless: // the next block of the same choice, its seed drawn like every other
+        BlockMaker::Instance()->Make(EndlessRequest(
+            data->Block()->request.choice, static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30))));
+        return;
+    }
+}
 
 void GameDirector::BeginVictory() {
     LockForVictory();
@@ -82,14 +102,13 @@ engine::Sequence GameDirector::IPopSettleWindow() {
     co_await engine::WaitForSeconds{CityToWindow};
 
     PlayShortSound(AudioMgr::SoundIndex::Ribbon);
-    WindowManager::Instance()->OpenWindow(WindowName::WinSettleWindow, [] {
-        GameDataManager* data = GameDataManager::Instance();
-        data->RefreshStage(data->StageIndex() + 1);
-        GameMgr::GoToGame();
-    });
+    WindowManager::Instance()->OpenWindow(WindowName::WinSettleWindow, [] { GoOnAfterWin(); });
     if (auto* win =
             WindowManager::Instance()->FindWindow<CommonWinSettleWindow>(WindowName::WinSettleWindow)) {
-        win->ShowRun(_finishedRun, GetBestRun(GameDataManager::Instance()->StageIndex()));
+        win->ShowRun(_finishedRun, GetBestRun(GameDataManager::Instance()->PlayingRunKeys()));
+        if (_solveStars > 0) {
+            win->ShowStars(_solveStars);
+        }
     }
 }
 
@@ -133,8 +152,12 @@ void GameDirector::StoreVictory() {
     engine::Runtime::Current().RemoveHook(_storeOnQuit);
     GameDataManager* data = GameDataManager::Instance();
     if (_solvedRun) {
-        RecordStageRun(data->StageIndex(), *_solvedRun);
+        data->RecordPlayedRun(*_solvedRun);
         _finishedRun = _solvedRun;
+        _solveStars = StarsFor(_hintsShown, _clashesMade);
+        if (data->Mode() == PlayMode::Table) { // a generated block's stars are shown, not kept
+            RecordStageStars(data->StageIndex(), _solveStars);
+        }
     }
     // Row-major, one entry per cell, so the lobby lays the miniature out cell for cell.
     std::vector<std::string> paths;
@@ -142,7 +165,7 @@ void GameDirector::StoreVictory() {
     for (const CityCell& cell : _city) {
         paths.push_back(cell.path);
     }
-    data->StoreStageData(paths); // saves: the city, its unlock and the best run together
+    data->StoreStageData(paths); // saves: the city, its unlock, the best run and stars together
 }
 
 void GameDirector::StartBuild() {

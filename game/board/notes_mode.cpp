@@ -135,8 +135,10 @@ bool NotesMode::LoadOnce() {
         return false;
     }
     const SlotGrid& slots = director->Slots();
-    _stageIndex = GameDataManager::Instance()->StageIndex();
-    _notes = NotesPrefs::Load(_stageIndex, slots.Size());
+    // A generated block's notes live only as long as its scene: the keys belong to the table.
+    const GameDataManager* data = GameDataManager::Instance();
+    _stageIndex = data->Mode() == PlayMode::Table ? data->StageIndex() : -1;
+    _notes = _stageIndex >= 0 ? NotesPrefs::Load(_stageIndex, slots.Size()) : CellNotes(slots.Size());
     _loaded = true;
     SeeHeights();
     return true;
@@ -208,13 +210,21 @@ void NotesMode::ShowOnPieces() const {
     }
 }
 
-void NotesMode::Store() const { NotesPrefs::Store(_stageIndex, _notes); }
+void NotesMode::Store() const {
+    if (_stageIndex >= 0) {
+        NotesPrefs::Store(_stageIndex, _notes);
+    }
+}
 
 void NotesMode::DropForSolvedStage() {
     LoadOnce();
     _solved = true;
     _notes = CellNotes(_notes.Size());
-    NotesPrefs::Drop(_loaded ? _stageIndex : GameDataManager::Instance()->StageIndex());
+    const GameDataManager* data = GameDataManager::Instance();
+    const int stored = _loaded ? _stageIndex : data->Mode() == PlayMode::Table ? data->StageIndex() : -1;
+    if (stored >= 0) {
+        NotesPrefs::Drop(stored);
+    }
     SetOn(false);
 }
 

@@ -73,7 +73,7 @@ private:
     bool _on = false;
     bool _loaded = false;
     bool _solved = false;
-    int _stageIndex = -1;
+    int _stageIndex = -1; // where the notes are stored; -1 for a generated block's, kept nowhere
     CellNotes _notes;
     std::vector<int> _seenHeights; // row-major, as of the last look
 };

@@ -43,7 +43,7 @@ void PlaceMgr::SetInteractable(bool interactable) {
 void PlaceMgr::Start() {
     GameDataManager* data = GameDataManager::Instance();
     const int stageIndex = data->StageIndex();
-    const cfg::Stage* stage = data->GetStageConfig(stageIndex);
+    const cfg::Stage* stage = data->PlayingStageConfig();
     if (!stage) {
         engine::LogError("BOARD: no stage table is loaded; the palette has no buttons");
         return;

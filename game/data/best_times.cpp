@@ -26,38 +26,44 @@ std::string FormatStored(const StageRun& stored) {
 
 } // namespace
 
-std::optional<StageRun> GetBestRun(int stageIndex) {
-    const std::string secondsKey = BestSecondsKey(stageIndex);
-    const std::string movesKey = BestMovesKey(stageIndex);
-    if (!PlayerPrefs::HasKey(secondsKey) || !PlayerPrefs::HasKey(movesKey)) {
+RunKeys StageRunKeys(int stageIndex) {
+    return {BestSecondsKey(stageIndex), BestMovesKey(stageIndex), "stage " + std::to_string(stageIndex)};
+}
+
+std::optional<StageRun> GetBestRun(const RunKeys& keys) {
+    if (!PlayerPrefs::HasKey(keys.seconds) || !PlayerPrefs::HasKey(keys.moves)) {
         return std::nullopt;
     }
-    const StageRun best{PlayerPrefs::GetFloat(secondsKey, -1.0f), PlayerPrefs::GetInt(movesKey, -1)};
+    const StageRun best{PlayerPrefs::GetFloat(keys.seconds, -1.0f), PlayerPrefs::GetInt(keys.moves, -1)};
     // Written so that NaN fails too.
     const bool sane = best.seconds >= 0.0f && best.seconds <= kLongestBestSeconds && best.moves >= 1 &&
                       best.moves <= kMostBestMoves;
     if (!sane) {
-        static std::set<int> warned;
-        if (warned.insert(stageIndex).second) {
-            engine::LogWarning("DATA: the stored best of stage " + std::to_string(stageIndex) + " (" +
-                               secondsKey + ", " + movesKey + ") is no run (" + FormatStored(best) +
-                               "); it reads as none until the stage is solved again");
+        static std::set<std::string> warned;
+        if (warned.insert(keys.seconds).second) {
+            engine::LogWarning("DATA: the stored best of " + keys.what + " (" + keys.seconds + ", " +
+                               keys.moves + ") is no run (" + FormatStored(best) +
+                               "); it reads as none until it is solved again");
         }
         return std::nullopt;
     }
     return best;
 }
 
-StageRun RecordStageRun(int stageIndex, StageRun run) {
+std::optional<StageRun> GetBestRun(int stageIndex) { return GetBestRun(StageRunKeys(stageIndex)); }
+
+StageRun RecordBestRun(const RunKeys& keys, StageRun run) {
     StageRun best = run;
-    if (const std::optional<StageRun> stored = GetBestRun(stageIndex)) {
+    if (const std::optional<StageRun> stored = GetBestRun(keys)) {
         best.seconds = std::min(stored->seconds, run.seconds);
         best.moves = std::min(stored->moves, run.moves);
     }
-    PlayerPrefs::SetFloat(BestSecondsKey(stageIndex), best.seconds);
-    PlayerPrefs::SetInt(BestMovesKey(stageIndex), best.moves);
+    PlayerPrefs::SetFloat(keys.seconds, best.seconds);
+    PlayerPrefs::SetInt(keys.moves, best.moves);
     return best;
 }
+
+StageRun RecordStageRun(int stageIndex, StageRun run) { return RecordBestRun(StageRunKeys(stageIndex), run); }
 
 std::string FormatSeconds(float seconds) {
     const long total = std::isfinite(seconds) && seconds > 0.0f ? static_cast<long>(seconds) : 0L;

@@ -6,6 +6,7 @@
 #include "engine/services/player_prefs.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/web_request.h"
+#include "game/data/daily_record.h"
 #include "game/data/stored_values.h"
 #include "puzzle/cfg/serialization_exception.h"
 #include "puzzle/cfg/table_parser.h"
@@ -92,6 +93,13 @@ void GameDataManager::StoreStageData(const std::vector<std::string>& assetPaths)
         }
         joined += assetPaths[i];
     }
+    if (_block) {
+        if (_block->request.mode == PlayMode::Daily) {
+            PlayerPrefs::SetString(DailyCityKey(_block->request.date), joined);
+        }
+        PlayerPrefs::Save(); // with the block's best run
+        return;
+    }
     const int stage = StageIndex();
     PlayerPrefs::SetString(std::to_string(stage), joined);
     const bool frontier = stage >= UnLockedStage();
@@ -120,6 +128,42 @@ std::optional<std::vector<std::string>> GameDataManager::GetStageStoredData(int 
 
 bool GameDataManager::HasStoredCity(int Index) const {
     return !PlayerPrefs::GetString(std::to_string(Index)).empty();
+}
+
+// --- generated blocks -----------------------------------------------------------------------------
+
+void GameDataManager::PlayBlock(PlayedBlock block) { _block = std::move(block); }
+
+void GameDataManager::PlayTable() { _block.reset(); }
+
+PlayMode GameDataManager::Mode() const { return _block ? _block->request.mode : PlayMode::Table; }
+
+const PlayedBlock* GameDataManager::Block() const { return _block ? &*_block : nullptr; }
+
+const cfg::Stage* GameDataManager::PlayingStageConfig() const {
+    if (_block) {
+        return &_block->stage;
+    }
+    return StageCount() > 0 ? GetStageConfig(StageIndex()) : nullptr;
+}
+
+RunKeys GameDataManager::PlayingRunKeys() const {
+    switch (Mode()) {
+    case PlayMode::Daily:
+        return DailyRunKeys(_block->request.date);
+    case PlayMode::Endless:
+        return EndlessRunKeys(_block->request.choice);
+    case PlayMode::Table:
+        break;
+    }
+    return StageRunKeys(StageIndex());
+}
+
+StageRun GameDataManager::RecordPlayedRun(StageRun run) {
+    if (Mode() == PlayMode::Daily) {
+        return RecordDailySolve(_block->request.date, run);
+    }
+    return RecordBestRun(PlayingRunKeys(), run);
 }
 
 std::string GameDataManager::StageTableFile() { return DataFilePath(StageTablePath); }

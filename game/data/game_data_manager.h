@@ -12,12 +12,17 @@
 // Progress lives in the preference store under "PlayingStage", "UnLockedStage", "first" and one
 // entry per solved stage keyed by its index in decimal. A completed stage, its unlock and the
 // first-play flag are saved at once, so a crash right after never loses them.
+//
+// A generated block (the day's, or an endless one, played_block.h) can stand in for the table's
+// stage: PlayBlock() makes it the one the play scene builds until PlayTable(). Its city and best run
+// go to keys of their own (daily_record.h, EndlessRunKeys), never to the table's progress.
 #pragma once
 
 #include "engine/core/sequence.h"
 #include "engine/services/resources.h"
 #include "game/data/decimal_name_order.h"
 #include "game/data/layout_setting_data.h"
+#include "game/data/played_block.h"
 #include "game/data/stored_city.h"
 #include "game/util/scene_singleton.h"
 #include "puzzle/cfg/stage.h"
@@ -75,7 +80,23 @@ public:
     // Stores the city of the current stage (one resource path per cell, row-major) and, at the
     // progress frontier, unlocks the next stage; saves the store, and then tells the publisher SDK
     // of a first completion.
+    // The city of a daily block is kept under its day instead; an endless block's is not kept.
     void StoreStageData(const std::vector<std::string>& assetPaths);
+
+    // Plays `block` instead of the table's stage, in every scene, until PlayTable().
+    void PlayBlock(PlayedBlock block);
+    void PlayTable();
+    [[nodiscard]] PlayMode Mode() const;
+    // The block played; null while the table's stage is.
+    [[nodiscard]] const PlayedBlock* Block() const;
+    // What the play scene builds: the block's record, or the table's at StageIndex() (null while no
+    // table is loaded).
+    [[nodiscard]] const cfg::Stage* PlayingStageConfig() const;
+    // Where the best run of what is played is kept.
+    [[nodiscard]] RunKeys PlayingRunKeys() const;
+    // A solve of what is played, the way its mode keeps it (best_times.h, daily_record.h); returns
+    // the best run after it.
+    StageRun RecordPlayedRun(StageRun run);
     // The stored city of a stage; none when it was never stored (or stored empty), and none with a
     // warning when the store holds more entries than any board has cells.
     [[nodiscard]] std::optional<std::vector<std::string>> GetStageStoredData(int Index) const;
@@ -130,6 +151,7 @@ private:
     std::string _tableError;
     engine::SequenceHandle _tableLoad;
     mutable std::optional<int> _warnedStageIndex; // the last out-of-table value warned about
+    std::optional<PlayedBlock> _block;
 };
 
 } // namespace skyline

@@ -1,4 +1,4 @@
-// The pools of building pieces: the empty piece and five block kinds. Which height uses which pool
+// The pools of building pieces: the empty piece and six block kinds. Which height uses which pool
 // is set by the director's BuildingCell list.
 #pragma once
 
@@ -14,9 +14,13 @@ enum class PoolType : int32_t {
     Building3 = 3,
     Building4 = 4,
     Building5 = 5,
+    Building6 = 6, // for 6 x 6 boards, beyond the table's 5 x 5
 };
 
-// The member's name ("Building2"), or the decimal number for a value outside the six; it names a
+// The tallest block there is a pool for, and so the largest board the game plays.
+inline constexpr int kTallestBlock = static_cast<int>(PoolType::Building6);
+
+// The member's name ("Building2"), or the decimal number for a value outside the seven; it names a
 // pool's holder and its error lines.
 [[nodiscard]] std::string ToString(PoolType type);
 

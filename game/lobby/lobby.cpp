@@ -1,14 +1,19 @@
 #include "game/lobby/lobby.h"
 
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
 
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/services/player_prefs.h"
 #include "engine/services/resources.h"
 #include "engine/tween/tween.h"
+#include "game/data/daily_record.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/stored_city.h"
+#include "game/flow/block_maker.h"
 #include "game/flow/game_mgr.h"
 #include "puzzle/board_size.h"
 
@@ -19,7 +24,6 @@ namespace skyline {
 namespace {
 
 constexpr float SlideSeconds = 0.5f;
-constexpr float SwipePixels = 300.0f;
 
 // A stored text may be megabytes long; the log gets its start and its length.
 std::string QuotedForLog(const std::string& text) {
@@ -65,35 +69,18 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 
 void Lobby::Start() {
     GameDataManager* data = GameDataManager::Instance();
-    _currIndex = data->StageIndex();
-    _previewItems.clear();
-    const int stageCount = data->StageCount();
-    if (stageCount == 0) {
+    if (data->StageCount() == 0) {
         engine::LogError("LOBBY: no stage table is loaded; the lobby shows no stage");
     }
     if (!_previewTemplate || !_previewTemplate->GetComponent<StagePreviewItem>() || !_previewItemRoot) {
         engine::LogError("LOBBY: no preview root, or no preview template with a StagePreviewItem on its "
                          "root; the lobby shows no stage");
-    } else {
-        // A frontier past the table (a table that shrank) shows what the table still has.
-        const int solved = std::min(data->UnLockedStage(), stageCount);
-        std::vector<int> withoutCity;
-        for (int index = 0; index < solved; ++index) {
-            StagePreviewItem* preview = CreatePreview(index);
-            preview->Init(CityTemplates(index, withoutCity), index);
-            _previewItems.emplace_back(preview);
-        }
-        WarnOfStagesWithoutCity(withoutCity);
-        if (solved < stageCount) {
-            StagePreviewItem* preview = CreatePreview(static_cast<int>(_previewItems.size()));
-            preview->Init(std::nullopt, solved);
-            _previewItems.emplace_back(preview);
-        }
     }
     // A playing stage beyond the frontier (a test stage) has no preview: the last one stands in.
-    _currIndex = std::clamp(_currIndex, 0, std::max(PreviewCount() - 1, 0));
-    FocusToCurrPreviewItem();
-    ShowPreviewsNearCamera();
+    ShowRow(LobbyRow::Table, data->StageIndex());
+    if (engine::Button* row = _rowBtn.Get()) {
+        row->OnClick().Add([this] { OnRowBtnClick(); });
+    }
     if (engine::Button* next = _nextBtn.Get()) {
         next->OnClick().Add([this] { OnNextBtnClick(); });
     }
@@ -102,6 +89,71 @@ void Lobby::Start() {
     }
     if (engine::Button* play = _playBtn.Get()) {
         play->OnClick().Add([this] { OnPlayBtnClick(); });
+    }
+}
+
+void Lobby::ShowRow(LobbyRow row, int focus) {
+    for (const engine::Ref<StagePreviewItem>& entry : _previewItems) {
+        if (StagePreviewItem* preview = entry.Get()) {
+            engine::Destroy(preview->GetGameObject());
+        }
+    }
+    _previewItems.clear();
+    _shownFirst = _shownLast = 0;
+    _row = row;
+    if (_previewTemplate && _previewTemplate->GetComponent<StagePreviewItem>() && _previewItemRoot) {
+        row == LobbyRow::Table ? BuildTableRow() : BuildDailyRow();
+    }
+    _currIndex = std::clamp(focus, 0, std::max(PreviewCount() - 1, 0));
+    SetText(_headingText, row == LobbyRow::Table ? "Your cities" : "Daily cities");
+    SetText(_rowText, row == LobbyRow::Table ? "Daily cities" : "Your cities");
+    ShowButton(_playBtn, PreviewCount() > 0);
+    FocusToCurrPreviewItem();
+    ShowPreviewsNearCamera();
+}
+
+void Lobby::BuildTableRow() {
+    GameDataManager* data = GameDataManager::Instance();
+    const int stageCount = data->StageCount();
+    // A frontier past the table (a table that shrank) shows what the table still has.
+    const int solved = std::min(data->UnLockedStage(), stageCount);
+    std::vector<int> withoutCity;
+    for (int index = 0; index < solved; ++index) {
+        StagePreviewItem* preview = CreatePreview(index);
+        preview->Init(CityTemplates(index, withoutCity), index);
+        _previewItems.emplace_back(preview);
+    }
+    WarnOfStagesWithoutCity(withoutCity);
+    if (solved < stageCount) {
+        StagePreviewItem* preview = CreatePreview(static_cast<int>(_previewItems.size()));
+        preview->Init(std::nullopt, solved);
+        _previewItems.emplace_back(preview);
+    }
+}
+
+void Lobby::BuildDailyRow() {
+    _dailyDays.clear();
+    for (const puzzle::CalendarDate day : SolvedDays()) {
+        // Only the latest DailyCitiesKept days keep their cities.
+        const StoredCity city = ParseStoredCity(engine::PlayerPrefs::GetString(DailyCityKey(day)));
+        if (city.error != StoredCityError::None) {
+            continue;
+        }
+        const int n = puzzle::DailyChoice(day).size;
+        const std::string what = "day " + puzzle::FormatDate(day);
+        StagePreviewItem* preview = CreatePreview(static_cast<int>(_previewItems.size()));
+        preview->InitCity(TemplatesOf(city.paths, n, what), n, what);
+        _previewItems.emplace_back(preview);
+        _dailyDays.push_back(day);
+    }
+}
+
+void Lobby::OnRowBtnClick() {
+    // Each row opens on its latest: the table's where play stands, the daily one on its last day.
+    if (_row == LobbyRow::Table) {
+        ShowRow(LobbyRow::Daily, static_cast<int>(SolvedDays().size()));
+    } else {
+        ShowRow(LobbyRow::Table, GameDataManager::Instance()->StageIndex());
     }
 }
 
@@ -125,10 +177,17 @@ std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std:
         }
         return templates;
     }
-    templates.reserve(paths->size());
+    const cfg::Stage* stage = data->GetStageConfig(stageIndex);
+    return TemplatesOf(*paths, stage ? puzzle::BoardSize(*stage) : 0, "stage " + std::to_string(stageIndex));
+}
+
+std::vector<const engine::GameObject*> Lobby::TemplatesOf(const std::vector<std::string>& paths, int n,
+                                                          const std::string& what) {
+    std::vector<const engine::GameObject*> templates;
+    templates.reserve(paths.size());
     int unknown = 0;
     const std::string* firstUnknown = nullptr;
-    for (const std::string& path : *paths) {
+    for (const std::string& path : paths) {
         // An empty entry is a height the city kit had no building for: an empty cell, as on the board.
         const engine::GameObject* building = path.empty() ? nullptr : BuildingTemplate(path);
         if (!path.empty() && !building) {
@@ -138,10 +197,8 @@ std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std:
         templates.push_back(building);
     }
     std::vector<std::string> damage;
-    const cfg::Stage* stage = data->GetStageConfig(stageIndex);
-    const int n = stage ? puzzle::BoardSize(*stage) : 0;
-    if (n > 0 && static_cast<int>(paths->size()) != n * n) {
-        damage.push_back(std::to_string(paths->size()) + " entries for a board of " + std::to_string(n) +
+    if (n > 0 && static_cast<int>(paths.size()) != n * n) {
+        damage.push_back(std::to_string(paths.size()) + " entries for a board of " + std::to_string(n) +
                          " x " + std::to_string(n) + " (missing cells stay empty, extra ones are left out)");
     }
     if (unknown > 0) {
@@ -149,7 +206,7 @@ std::vector<const engine::GameObject*> Lobby::CityTemplates(int stageIndex, std:
                          QuotedForLog(*firstUnknown) + " (those cells stay empty)");
     }
     if (!damage.empty()) {
-        std::string line = "LOBBY: the stored city of stage " + std::to_string(stageIndex) + " has ";
+        std::string line = "LOBBY: the stored city of " + what + " has ";
         for (std::size_t i = 0; i < damage.size(); ++i) {
             line += (i > 0 ? " and " : "") + damage[i];
         }
@@ -176,11 +233,39 @@ void Lobby::FocusToCurrPreviewItem() {
     }
     ShowButton(_lastBtn, _currIndex != 0);
     ShowButton(_nextBtn, _currIndex < PreviewCount() - 1);
+    if (_row == LobbyRow::Daily) {
+        if (engine::GameObject* row = _starRow.Get()) {
+            row->SetActive(false); // stars belong to the table's stages
+        }
+        if (_dailyDays.empty()) {
+            SetText(_stagetext, "No daily city yet");
+            SetText(_ThemeText, "Solve a daily block to see it here");
+            SetText(_bestText, "");
+            return;
+        }
+        const puzzle::CalendarDate day = _dailyDays[static_cast<std::size_t>(_currIndex)];
+        const puzzle::BlockChoice choice = puzzle::DailyChoice(day);
+        SetText(_stagetext, puzzle::FormatDate(day));
+        SetText(_ThemeText, std::to_string(choice.size) + " x " + std::to_string(choice.size) + " " +
+                                std::string(puzzle::GradeName(choice.grade)));
+        const std::optional<StageRun> best = GetBestRun(DailyRunKeys(day));
+        SetText(_bestText, best ? FormatBestRun(*best) : std::string());
+        return;
+    }
     SetText(_stagetext, "Level " + std::to_string(_currIndex + 1));
     const cfg::Stage* stage = GameDataManager::Instance()->GetStageConfig(_currIndex);
     SetText(_ThemeText, stage ? stage->Name() : std::string());
     const std::optional<StageRun> best = GetBestRun(_currIndex);
     SetText(_bestText, best ? FormatBestRun(*best) : std::string());
+    const int stars = GetBestStars(_currIndex);
+    if (engine::GameObject* row = _starRow.Get()) {
+        row->SetActive(stars > 0);
+    }
+    for (std::size_t i = 0; i < _starMarks.size(); ++i) {
+        if (engine::GameObject* mark = _starMarks[i].Get()) {
+            mark->SetActive(static_cast<int>(i) < stars);
+        }
+    }
 }
 
 void Lobby::OnNextBtnClick() {
@@ -194,7 +279,16 @@ void Lobby::OnLastBtnClick() {
 }
 
 void Lobby::OnPlayBtnClick() {
-    GameDataManager::Instance()->RefreshStage(_currIndex);
+    if (_row == LobbyRow::Daily) {
+        if (!_dailyDays.empty()) {
+            BlockMaker::Instance()->Make(DailyRequest(_dailyDays[static_cast<std::size_t>(_currIndex)]));
+        }
+        return;
+    }
+    BlockMaker::Instance()->Cancel(); // it would take the player away from the stage chosen here
+    GameDataManager* data = GameDataManager::Instance();
+    data->PlayTable(); // a generated block left for the lobby is over
+    data->RefreshStage(_currIndex);
     GameMgr::GoToGame();
 }
 
@@ -232,9 +326,9 @@ void Lobby::Update() {
         if (swiped) {
             const float dx = engine::Input::MousePosition().x - _startPos.x;
             // A drag to the right brings the previous stage into view, as pulling the row along.
-            if (dx > SwipePixels) {
+            if (dx > SwipePixels()) {
                 OnLastBtnClick();
-            } else if (dx < -SwipePixels) {
+            } else if (dx < -SwipePixels()) {
                 OnNextBtnClick();
             }
         }
@@ -252,8 +346,9 @@ void Lobby::ShowPreviewsNearCamera() {
     const engine::Camera* camera = _camera.Get();
     if (camera && _interval > 0.0f) {
         const float at = camera->GetTransform()->LocalPosition().x / _interval;
-        first = std::clamp(static_cast<int>(std::ceil(at - _shownRange)), 0, count);
-        last = std::clamp(static_cast<int>(std::floor(at + _shownRange)) + 1, first, count);
+        const float range = VisibleRange();
+        first = std::clamp(static_cast<int>(std::ceil(at - range)), 0, count);
+        last = std::clamp(static_cast<int>(std::floor(at + range)) + 1, first, count);
     }
     if (first == _shownFirst && last == _shownLast) {
         return;
@@ -277,6 +372,30 @@ void Lobby::ShowPreviewsNearCamera() {
     _shownLast = last;
 }
 
+float Lobby::VisibleRange() const {
+    const engine::Camera* camera = _camera.Get();
+    const engine::Transform* row = _previewItemRoot.Get();
+    if (!camera || !row || !(_interval > 0.0f)) {
+        return _shownRange;
+    }
+    // Half the view's width at the row, measured along the camera's view to the row's line.
+    const engine::Transform& eye = *camera->GetTransform();
+    const float depth = std::abs(glm::dot(row->Position() - eye.Position(), eye.Forward()));
+    const float halfWidth =
+        camera->Orthographic()
+            ? camera->OrthographicSize() * camera->Aspect()
+            : depth * std::tan(glm::radians(camera->FieldOfView()) / 2.0f) * camera->Aspect();
+    return std::max(_shownRange, halfWidth / _interval + 0.5f);
+}
+
+float Lobby::SwipePixels() const {
+    const engine::RectTransform* panel = _panel.Get();
+    const float units = panel ? panel->GetRect().width : 0.0f;
+    // The panel's screen width over its width in design units: how large a design unit is drawn.
+    const float scale = units > 0.0f ? panel->GetScreenBounds().width / units : 1.0f;
+    return _swipeDistance * scale;
+}
+
 void Lobby::Fields(engine::FieldVisitor& visit) {
     visit("_nextBtn", _nextBtn);
     visit("_lastBtn", _lastBtn);
@@ -291,7 +410,14 @@ void Lobby::Fields(engine::FieldVisitor& visit) {
     visit("_camera", _camera);
     visit("_ThemeText", _ThemeText);
     visit("_bestText", _bestText);
+    visit("_rowBtn", _rowBtn);
+    visit("_rowText", _rowText);
+    visit("_headingText", _headingText);
     visit("_windowManager", _windowManager);
+    visit("_panel", _panel);
+    visit("_swipeDistance", _swipeDistance);
+    visit("_starRow", _starRow);
+    visit("_starMarks", _starMarks);
     visit("_checkTime", _checkTime);
     visit("_duration", _duration);
     visit("_startPos", _startPos);

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace skyline {
@@ -24,6 +25,10 @@ public:
     // during the call.
     using Assets = std::optional<std::vector<const engine::GameObject*>>;
     void Init(const Assets& assets, int stageIndex);
+    // A city on a board of that size, not of the table (a daily block's); `what` names it in
+    // messages ("day 2027-01-10").
+    void InitCity(const std::vector<const engine::GameObject*>& buildings, int boardSize,
+                  const std::string& what);
 
     void Fields(engine::FieldVisitor& visit) override;
 };

@@ -1,5 +1,7 @@
 #include "game/ui/common_win_settle_window.h"
 
+#include <algorithm>
+
 namespace skyline {
 
 void CommonWinSettleWindow::Fields(engine::FieldVisitor& visit) {
@@ -45,7 +47,8 @@ void CommonWinSettleWindow::ResetStars() {
 }
 
 engine::Sequence CommonWinSettleWindow::IPopStars(int index) {
-    if (index < 0 || index >= static_cast<int>(_starAnims.size())) {
+    const int count = static_cast<int>(_starAnims.size());
+    if (index < 0 || index >= (_starsEarned < 0 ? count : std::min(_starsEarned, count))) {
         co_return;
     }
     if (engine::Animation* star = _starAnims[static_cast<std::size_t>(index)].Get()) {

@@ -1,6 +1,7 @@
 // A result window that pops its stars one after another. Each opening shows every star unpopped
 // again and starts from the first; hiding the window ends the chain, leaving later stars unplayed.
-// A win window can also show the run just finished and the stage's best.
+// A win window can also show the run just finished and the stage's best, and pop only the stars
+// the solve earned, the others staying empty.
 #pragma once
 
 #include "engine/ui/text.h"
@@ -31,12 +32,16 @@ public:
 
     // "Time 1:07 · 14 moves" and "Best 1:05 · 12 moves"; either line is left out when there is none.
     void ShowRun(const std::optional<StageRun>& run, const std::optional<StageRun>& best);
+    // Pops only the first `stars` stars from now on (every star until this is called).
+    void ShowStars(int stars) { _starsEarned = stars; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
 private:
     // Puts every star back where its clip begins.
     void ResetStars();
+
+    int _starsEarned = -1; // below 0: all of them
 };
 
 } // namespace skyline

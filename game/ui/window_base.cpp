@@ -11,6 +11,7 @@ namespace skyline {
 void WindowBase::Fields(engine::FieldVisitor& visit) {
     visit("Name", Name);
     visit("_closeBtn", _closeBtn);
+    visit("_plate", _plate);
 }
 
 void WindowBase::Init(std::string windowName, DestroyCallback OnDestroy) {

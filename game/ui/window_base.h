@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 
@@ -19,6 +20,9 @@ public:
 
     // Set on the template; a window without one closes only when code closes it.
     engine::Ref<engine::Button> _closeBtn;
+    // Set on the template: the card the window's contents sit on (the automation driver reports it
+    // as the window's panel).
+    engine::Ref<engine::GameObject> _plate;
 
     // Runs once per window copy, right after loading.
     virtual void Init(std::string windowName, DestroyCallback OnDestroy);

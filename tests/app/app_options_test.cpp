@@ -9,6 +9,7 @@ TEST(AppOptions, DefaultsAreAPortraitWindowWithNothingOverridden) {
     ASSERT_TRUE(parsed.error.empty());
     EXPECT_EQ(parsed.options.windowWidth, 540);
     EXPECT_EQ(parsed.options.windowHeight, 1170);
+    EXPECT_FALSE(parsed.options.windowSizeGiven);
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_FALSE(parsed.options.dataHome);
     EXPECT_FALSE(parsed.options.safeArea);
@@ -23,6 +24,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     const auto& o = parsed.options;
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_EQ(o.windowHeight, 1560);
+    EXPECT_TRUE(o.windowSizeGiven);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.debugOverlay);

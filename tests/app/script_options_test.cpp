@@ -12,6 +12,9 @@ TEST(ScriptOptions, ScriptStepAndStageAreRead) {
     EXPECT_EQ(*parsed.options.stage, 3);
     EXPECT_FALSE(ParseAppOptions({"--script", "a"}).options.step);
     EXPECT_EQ(ParseAppOptions({"--scene", "Lobby"}).options.scene, "Lobby");
+    EXPECT_EQ(ParseAppOptions({"--daily", "2027-01-10"}).options.daily, (puzzle::CalendarDate{2027, 1, 10}));
+    EXPECT_EQ(ParseAppOptions({"--endless", "6:crossing"}).options.endless,
+              (puzzle::BlockChoice{6, puzzle::Grade::Crossing}));
 }
 
 TEST(ScriptOptions, BadValuesAreRefusedSayingWhy) {
@@ -30,6 +33,13 @@ TEST(ScriptOptions, BadValuesAreRefusedSayingWhy) {
         {{"--stage", "two"}, "--stage expects a stage index"},
         {{"--scene", "Office"}, "--scene expects one of Boot, Game, Lobby, got 'Office'"},
         {{"--scene"}, "--scene needs a value"},
+        {{"--daily", "2027-02-29"}, "--daily expects a date YYYY-MM-DD, got '2027-02-29'"},
+        {{"--daily", "10.1.2027"}, "--daily expects a date"},
+        {{"--endless", "7:crossing"}, "--endless expects SIZE:GRADE, a size 4 to 6"},
+        {{"--endless", "6:bounds"}, "got '6:bounds'"}, // only with givens
+        {{"--endless", "5"}, "--endless expects SIZE:GRADE"},
+        {{"--daily", "2027-01-10", "--endless", "5:crossing"}, "give one"},
+        {{"--stage", "2", "--daily", "2027-01-10"}, "give one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());

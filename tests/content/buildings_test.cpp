@@ -28,8 +28,8 @@ std::vector<engine::GameObject*> BuildingsOf(const Theme& theme, int h) {
 TEST(CityBuildings, StandOnTheirCellAndReadAsTheirHeight) {
     ContentWorld w;
     for (const Theme& theme : Themes()) {
-        float lowestOfPrevious = 0.0f, tallestOfPrevious = 0.0f;
-        for (int h = 1; h <= 5; ++h) {
+        float tallestOfPrevious = 0.0f;
+        for (int h = 1; h <= skyline::kTallestBlock; ++h) {
             float lowest = 1e9f, tallest = 0.0f;
             for (engine::GameObject* building : BuildingsOf(theme, h)) {
                 SCOPED_TRACE(building->Name());
@@ -45,21 +45,23 @@ TEST(CityBuildings, StandOnTheirCellAndReadAsTheirHeight) {
                 lowest = std::min(lowest, box.max.y);
                 tallest = std::max(tallest, box.max.y);
             }
-            // Every building of a height stands above every building of the height below.
+            // Every building of a height stands above every building of the height below, the 5s'
+            // landmarks too, so a 6 x 6 city reads its heights from the skyline.
             EXPECT_GT(lowest, tallestOfPrevious) << theme.token << " " << h;
-            lowestOfPrevious = lowest;
+            // The tallest of a 5 x 5 city and of a 6 x 6 one are the most striking: a landmark
+            // rises clearly above the plain block.
+            if (h >= 5) {
+                EXPECT_GT(tallest, BlockHeight(h) + 0.4f) << theme.token << " " << h;
+            }
             tallestOfPrevious = tallest;
         }
-        // The tallest are the most striking: a landmark rises clearly above the plain block.
-        EXPECT_GT(tallestOfPrevious, BlockHeight(5) + 0.4f) << theme.token;
-        (void)lowestOfPrevious;
     }
 }
 
 TEST(CityBuildings, EachHeightHasThreeDifferentBuildings) {
     ContentWorld w;
     for (const Theme& theme : Themes()) {
-        for (int h = 1; h <= 5; ++h) {
+        for (int h = 1; h <= skyline::kTallestBlock; ++h) {
             const auto buildings = BuildingsOf(theme, h);
             ASSERT_GE(buildings.size(), 3u);
             std::set<std::pair<int, int>> shapes; // vertex and renderer count: a cheap fingerprint

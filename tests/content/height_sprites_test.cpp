@@ -27,7 +27,7 @@ TEST(HeightSprites, EachHeightShowsItsOwnNumberOnItsBlocksColour) {
     for (const Theme& theme : Themes()) {
         SCOPED_TRACE(theme.token);
         std::vector<std::vector<bool>> marks;
-        for (int h = 0; h <= 5; ++h) {
+        for (int h = 0; h <= skyline::kTallestBlock; ++h) {
             auto sprite = MakeHeightSprite(theme, h);
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->Name(), std::to_string(h));

@@ -63,17 +63,17 @@ TEST(ResourceWalk, EveryThemeOfTheShippedTableHasMaterialsPicturesAndBuildings) 
 
         // The director indexes materials by height - 1 and the palette pictures by height.
         const auto materials = engine::Resources::LoadAllShared<engine::Material>(BlockMaterialFolder(token));
-        ASSERT_EQ(materials.size(), 5u);
+        ASSERT_EQ(materials.size(), static_cast<size_t>(skyline::kTallestBlock));
         for (size_t i = 0; i < materials.size(); ++i) {
             EXPECT_EQ(glm::vec3(materials[i]->Color()), theme->blocks[i]) << "material " << i;
         }
         const auto sprites = engine::Resources::LoadAllShared<engine::Sprite>(HeightSpriteFolder(token));
-        ASSERT_EQ(sprites.size(), 6u);
+        ASSERT_EQ(sprites.size(), static_cast<size_t>(skyline::kTallestBlock + 1));
         for (size_t h = 0; h < sprites.size(); ++h) {
             EXPECT_EQ(sprites[h]->Name(), std::to_string(h));
         }
 
-        for (int h = 1; h <= 5; ++h) {
+        for (int h = 1; h <= skyline::kTallestBlock; ++h) {
             const std::string folder = BuildingFolder(token, h);
             const auto inLoaderOrder = engine::Resources::LoadAll<engine::GameObject>(folder);
             ASSERT_GE(inLoaderOrder.size(), 3u) << folder;
@@ -89,7 +89,7 @@ TEST(ResourceWalk, EveryThemeOfTheShippedTableHasMaterialsPicturesAndBuildings) 
 
 TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
     ContentWorld w;
-    for (int h = 0; h <= 5; ++h) {
+    for (int h = 0; h <= skyline::kTallestBlock; ++h) {
         SCOPED_TRACE(h);
         engine::GameObject* piece = Template(PieceTemplatePath(h));
         ASSERT_NE(piece, nullptr);
@@ -127,9 +127,9 @@ TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
     // The empty piece's pencil notes: a hidden marker per height, its number lying face up.
     auto* notes = Template(PieceTemplatePath(0))->GetComponent<skyline::NoteMarkers>();
     ASSERT_NE(notes, nullptr);
-    ASSERT_EQ(notes->_markers.size(), 5u);
-    ASSERT_EQ(notes->_plates.size(), 5u);
-    for (int h = 1; h <= 5; ++h) {
+    ASSERT_EQ(notes->_markers.size(), static_cast<size_t>(skyline::kTallestBlock));
+    ASSERT_EQ(notes->_plates.size(), static_cast<size_t>(skyline::kTallestBlock));
+    for (int h = 1; h <= skyline::kTallestBlock; ++h) {
         SCOPED_TRACE(h);
         const engine::GameObject* marker = notes->_markers[static_cast<size_t>(h - 1)].Get();
         ASSERT_TRUE(IsInside(marker, *Template(PieceTemplatePath(0))));
@@ -192,9 +192,9 @@ TEST(ResourceWalk, BoardTemplatesCarryWhatTheBoardUses) {
 TEST(ResourceWalk, EveryBoardSizeHasAFoundationAndAFieldOfViewThatWidensWithIt) {
     ContentWorld w;
     const auto settings = LayoutSettings();
-    ASSERT_EQ(settings.size(), 5u);
+    ASSERT_EQ(settings.size(), static_cast<size_t>(skyline::kTallestBlock));
     float previous = 0.0f;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= skyline::kTallestBlock; ++n) {
         const skyline::LayoutSettingData& s = settings[static_cast<size_t>(n - 1)];
         EXPECT_EQ(s.Length, n);
         ASSERT_NE(s.FoundationTemplate.Get(), nullptr) << n;

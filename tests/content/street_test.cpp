@@ -23,7 +23,7 @@ float FromRoadMiddle(glm::vec3 p, int boardSize) {
 } // namespace
 
 TEST(StreetRing, TheCarRouteIsAClosedLoopOnTheRoadForEveryBoardSize) {
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= skyline::kTallestBlock; ++n) {
         SCOPED_TRACE(n);
         const auto points = WayPointPositions(n);
         ASSERT_GE(points.size(), 24u);
@@ -43,7 +43,7 @@ TEST(StreetRing, TheCarRouteIsAClosedLoopOnTheRoadForEveryBoardSize) {
 }
 
 TEST(StreetRing, TreeMarkersStandApartOffTheRoadAndOffTheBoard) {
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= skyline::kTallestBlock; ++n) {
         SCOPED_TRACE(n);
         const auto markers = TreeMarkerPositions(n);
         ASSERT_GE(markers.size(), 12u);
@@ -60,7 +60,7 @@ TEST(StreetRing, TreeMarkersStandApartOffTheRoadAndOffTheBoard) {
 }
 
 TEST(StreetRing, DecorationSpotsKeepClearOfTheBoardItsSignsAndTheRoad) {
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= skyline::kTallestBlock; ++n) {
         SCOPED_TRACE(n);
         const auto spots = DecorationPositions(n);
         ASSERT_EQ(spots.size(), 8u);

@@ -48,10 +48,10 @@ const FaultyRecord kFaults[] = {
     {"a board beyond the pools",
      [](json& r) {
          for (auto& tip : r["drectionTips"]) {
-             tip["amount"] = {0, 0, 0, 0, 0, 0};
+             tip["amount"] = {0, 0, 0, 0, 0, 0, 0};
          }
      },
-     "drectionTips[0].amount", "board size 6"},
+     "drectionTips[0].amount", "board size 7"},
     {"sky colour with #", [](json& r) { r["SkyColor"] = "#8FD3F4"; }, "SkyColor", "not an HTML colour"},
     {"sky colour by name", [](json& r) { r["SkyColor"] = "blue"; }, "SkyColor", "not an HTML colour"},
     {"sky colour of five digits", [](json& r) { r["SkyColor"] = "8FD3F"; }, "SkyColor", "not an HTML colour"},

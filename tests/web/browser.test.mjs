@@ -121,6 +121,24 @@ describe('the page on a phone', () => {
     assert.ok(notched.y - plain.y > 30, `the palette button stays at ${notched.y} (without a notch ${plain.y})`);
   });
 
+  test('the day\'s block is the one the native game makes from the same date', async () => {
+    const lines = ['{"do":"wait","seconds":1}', '{"do":"state"}'];
+    const script = join(scratch, 'daily.txt');
+    writeFileSync(script, lines.join('\n') + '\n');
+    const home = mkdtempSync(join(scratch, 'home-'));
+    const native = JSON.parse(execFileSync(nativeBinary, ['--headless', '--data-home', home, '--daily', '2027-01-10',
+      '--script', script], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim().split('\n')[1]).state.stage;
+    const { page, context, problems } = await openPage('?drive&daily=2027-01-10');
+    await run(page, lines[0]);
+    const stage = (await run(page, lines[1])).state.stage;
+    assert.equal(stage.mode, 'daily');
+    assert.equal(stage.size, 6);
+    assert.deepEqual(stage.clues, native.clues);
+    assert.equal(stage.theme, native.theme);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('a bad query stops the page, saying why', async () => {
     const broken = await (await browser.createBrowserContext()).newPage();
     await broken.goto(url + '?seed=minus-one', { waitUntil: 'load' });

@@ -13,8 +13,8 @@
 
 namespace stages {
 
-// Heights up to 5 are all the game's piece pools hold, so a shipped board is at most 5 x 5.
-inline constexpr int kGameMaxSize = 5;
+// Heights up to 6 are all the game's piece pools hold, so a shipped board is at most 6 x 6.
+inline constexpr int kGameMaxSize = 6;
 
 // One fault of a record's clue lists, at the key path the table reader would name.
 struct ShapeProblem {

@@ -108,6 +108,11 @@ TEST(RectTransform, ScaleAndRotationTurnAboutThePivot) {
     // Standing on end: 40 wide, 100 high.
     EXPECT_TRUE(rt->ContainsScreenPoint({500, 545}));
     EXPECT_FALSE(rt->ContainsScreenPoint({545, 500}));
+    const Rect bounds = rt->GetScreenBounds();
+    EXPECT_NEAR(bounds.x, 480, 1e-3f);
+    EXPECT_NEAR(bounds.y, 450, 1e-3f);
+    EXPECT_NEAR(bounds.width, 40, 1e-3f);
+    EXPECT_NEAR(bounds.height, 100, 1e-3f);
 
     // Children are placed inside the turned and scaled parent.
     RectTransform* child = Place(CreateGameObject("c", rt->GetTransform()), {0, 0}, {10, 10});

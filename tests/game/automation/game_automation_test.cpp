@@ -225,7 +225,9 @@ TEST_F(GameAutomationTest, StateReadsTheStageBoardWarningsWindowsSoundsAndPrefs)
 
     const Json state = State();
     EXPECT_EQ(state["scene"], "Play");
-    EXPECT_EQ(state["stage"], Json::parse(R"({"index":0,"size":3,"theme":"Night","name":"First"})"));
+    // One clue leaves the board open: only guessing finishes it.
+    EXPECT_EQ(state["stage"], Json::parse(R"({"index":0,"size":3,"theme":"Night","name":"First","mode":"table",
+        "grade":"guess","clues":[{"direction":0,"amount":[0,2,0]}]})"));
     EXPECT_EQ(state["board"], Json::parse("[[0,2,0],[0,0,0],[2,1,0]]"));
     EXPECT_EQ(state["warnings"], Json::parse("[[false,false,false],[false,false,false],[true,false,false]]"));
     EXPECT_EQ(state["selected"], nullptr);

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/services/player_prefs.h"
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
 #include "game/data/game_data_manager.h"
 #include "game/ui/window_name.h"
@@ -353,4 +354,43 @@ TEST_F(Victory, AWholeFourByFourStagePlayedThroughThePointerEndsInItsStoredCity)
     EXPECT_EQ(Data()->GetStageStoredData(0), expected);
     EXPECT_EQ(Data()->UnLockedStage(), 1);
     EXPECT_TRUE(skyline::WindowManager::Instance()->IsWindowOpen(WindowName::WinSettleWindow));
+}
+
+TEST_F(Victory, TheStarsCountTheHintsAndClashesOfTheSolveAndTheStageKeepsItsBest) {
+    struct Case {
+        const char* slips; // before the last move: h shows a hint, c puts a clashing 1 or 3 into [3, 3]
+        int stars;
+        int best;
+    };
+    // Stage 0 played four times in turn, so the best carries from case to case.
+    const Case cases[] = {
+        {"hc", 2, 2},
+        {"hcc", 1, 2}, // a worse solve keeps the best
+        {"", 3, 3},
+        {"cc", 2, 3},
+    };
+    Enter(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slips);
+        for (int cell = 0; cell < 15; ++cell) {
+            Palette(board_testing::Solution4[cell / 4][cell % 4]);
+            Tap(cell / 4, cell % 4);
+        }
+        int clashes = 0;
+        for (const char* slip = c.slips; *slip; ++slip) {
+            if (*slip == 'h') {
+                ASSERT_TRUE(director->ShowHint());
+            } else {
+                Palette(clashes++ % 2 == 0 ? 1 : 3);
+                Tap(3, 3);
+            }
+        }
+        Palette(4);
+        Tap(3, 3);
+        world.StepSeconds(4.6);
+        EXPECT_EQ(director->SolveStars(), c.stars);
+        EXPECT_EQ(GetBestStars(0), c.best);
+        ASSERT_NE(Window(WindowName::WinSettleWindow), nullptr);
+        Reload();
+    }
 }

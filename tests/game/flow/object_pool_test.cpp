@@ -183,7 +183,7 @@ TEST(ObjectPoolMgr, StoringIntoAMissingPoolRemovesThePiece) {
 
 TEST(PoolType, NamesItsMembersAndNumbersAnythingElse) {
     EXPECT_EQ(ToString(PoolType::Building0), "Building0");
-    EXPECT_EQ(ToString(PoolType::Building5), "Building5");
-    EXPECT_EQ(ToString(static_cast<PoolType>(6)), "6");
+    EXPECT_EQ(ToString(PoolType::Building6), "Building6");
+    EXPECT_EQ(ToString(static_cast<PoolType>(7)), "7");
     EXPECT_EQ(ToString(static_cast<PoolType>(-1)), "-1");
 }

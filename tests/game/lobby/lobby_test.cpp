@@ -1,10 +1,16 @@
 #include "game/lobby/lobby.h"
 
 #include "engine/core/log.h"
+#include "engine/input/screen.h"
 #include "engine/services/player_prefs.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_place.h"
+#include "game/data/best_stars.h"
 #include "game/data/best_times.h"
+#include "game/data/daily_record.h"
+#include "game/flow/block_maker.h"
 #include "game/lobby/lobby_keys.h"
 #include "game/lobby/lobby_world.h"
 
@@ -302,3 +308,112 @@ TEST_F(LobbyTest, ArrowKeysAndEnterPressTheLobbysOwnButtons) {
     world.PressKey(engine::KeyCode::Return);
     EXPECT_EQ(plays, 1);
 }
+
+TEST_F(LobbyTest, InAWideWindowEveryPreviewTheCameraSeesIsActive) {
+    engine::Screen::SetSize(2400, 600);
+    skyline::Lobby* lobby = EnterLobby(30, 20, 10);
+    world.StepSeconds(0.6);
+    const engine::Camera& camera = *lobby->_camera;
+    for (int i = 0; i < lobby->PreviewCount(); ++i) {
+        const float x = camera.WorldToScreenPoint(Preview(i).GetTransform()->Position()).x;
+        if (x >= 0.0f && x <= 2400.0f) {
+            EXPECT_TRUE(Preview(i).GetGameObject()->ActiveSelf()) << i << " is on screen at x " << x;
+        }
+        if (x < -2400.0f || x > 4800.0f) {
+            EXPECT_FALSE(Preview(i).GetGameObject()->ActiveSelf()) << i << " is far off screen at x " << x;
+        }
+    }
+}
+
+TEST(LobbySwipe, TheThresholdIsOfThePanelsDesignUnitsDrawnAtTheirSize) {
+    struct Case {
+        float dx;
+        int focus;
+    };
+    // A panel drawn at half its design size: 300 units are 150 pixels.
+    for (const Case& c : {Case{-160, 3}, Case{-140, 2}, Case{160, 1}}) {
+        SCOPED_TRACE(c.dx);
+        LobbyWorld world;
+        world.configure = [](skyline::Lobby& lobby) {
+            engine::GameObject* canvas = engine::CreateGameObject("PanelCanvas");
+            canvas->AddComponent<engine::Canvas>();
+            engine::RectTransform* panel =
+                engine::RequireRectTransform(*engine::CreateGameObject("Panel", canvas->GetTransform()));
+            engine::RectPlace::At(engine::edge::Centre, {0, 0}, {1080, 2340}).ApplyTo(*panel);
+            panel->SetLocalScale({0.5f, 0.5f, 1.0f});
+            lobby._panel = panel;
+        };
+        skyline::Lobby* lobby = world.EnterLobby(5, 3, 2);
+        Swipe(world.world, c.dx, 3);
+        EXPECT_EQ(lobby->Focus(), c.focus);
+    }
+}
+
+TEST_F(LobbyTest, TheBestStarsOfTheStageInFocusShowUnderItAndNoneForAnUnsolvedOne) {
+    std::vector<engine::GameObject*> marks;
+    configure = [&marks](skyline::Lobby& lobby) {
+        lobby._starRow = engine::CreateGameObject("Stars");
+        for (int i = 0; i < 3; ++i) {
+            marks.push_back(engine::CreateGameObject("Star", lobby._starRow->GetTransform()));
+            lobby._starMarks.emplace_back(marks.back());
+        }
+    };
+    skyline::RecordStageStars(1, 2);
+    skyline::Lobby* lobby = EnterLobby(4, 2, 1);
+    EXPECT_TRUE(lobby->_starRow->ActiveSelf());
+    EXPECT_EQ((std::vector<bool>{marks[0]->ActiveSelf(), marks[1]->ActiveSelf(), marks[2]->ActiveSelf()}),
+              (std::vector<bool>{true, true, false}));
+    lobby->_nextBtn->OnClick().Invoke();
+    EXPECT_FALSE(lobby->_starRow->ActiveSelf());
+}
+
+namespace {
+
+TEST_F(LobbyTest, TheDailyRowShowsTheDaysWithACityOldestFirstPlaysOneAgainAndSwitchesBack) {
+    // Two Mondays and the Tuesday between; the Tuesday's city was never kept.
+    engine::PlayerPrefs::SetString(skyline::DailyDaysKey, "2027-01-04,2027-01-05,2027-01-11");
+    const std::string city = "B/1|B/2|B/1|B/2|B/2|B/1|B/2|B/1|B/1|B/2|B/1|B/2|B/2|B/1|B/2|B/1";
+    engine::PlayerPrefs::SetString(skyline::DailyCityKey({2027, 1, 4}), city);
+    engine::PlayerPrefs::SetString(skyline::DailyCityKey({2027, 1, 11}), city);
+    skyline::Lobby* lobby = EnterLobby(5, 2, 1);
+
+    lobby->OnRowBtnClick();
+    world.Step(); // the table's previews go at the end of the frame
+    EXPECT_EQ(lobby->Row(), skyline::LobbyRow::Daily);
+    ASSERT_EQ(lobby->PreviewCount(), 2);
+    EXPECT_EQ(lobby->DailyDays(), (std::vector<puzzle::CalendarDate>{{2027, 1, 4}, {2027, 1, 11}}));
+    EXPECT_EQ(lobby->_previewItemRoot->ChildCount(), 2);
+    EXPECT_EQ(lobby->Focus(), 1) << "the latest day";
+    EXPECT_EQ(lobby->_stagetext->GetText(), "2027-01-11");
+    EXPECT_EQ(lobby->_ThemeText->GetText(), "4 x 4 bounds"); // a Monday's block
+    EXPECT_EQ(Preview(1)._buildingRoot->ChildCount(), 16);
+    EXPECT_TRUE(lobby->LockedPreviews().empty());
+
+    lobby->_lastBtn->OnClick().Invoke();
+    lobby->_playBtn->OnClick().Invoke();
+    const skyline::BlockMaker* maker = skyline::BlockMaker::Instance();
+    ASSERT_TRUE(maker->Busy());
+    EXPECT_EQ(maker->Request().mode, skyline::PlayMode::Daily);
+    EXPECT_EQ(maker->Request().date, (puzzle::CalendarDate{2027, 1, 4}));
+
+    lobby->OnRowBtnClick();
+    EXPECT_EQ(lobby->Row(), skyline::LobbyRow::Table);
+    EXPECT_EQ(lobby->PreviewCount(), 3);
+    EXPECT_EQ(lobby->Focus(), 1) << "where play stands";
+    // A stage of the table chosen while the block is made: the block is dropped, not played later.
+    lobby->_playBtn->OnClick().Invoke();
+    EXPECT_FALSE(maker->Busy());
+}
+
+TEST_F(LobbyTest, ADailyRowWithNoCitySaysSoAndOffersNoPlay) {
+    skyline::Lobby* lobby = EnterLobby(5, 2, 0);
+    lobby->OnRowBtnClick();
+    EXPECT_EQ(lobby->PreviewCount(), 0);
+    EXPECT_FALSE(Shown(lobby->_playBtn));
+    EXPECT_FALSE(Shown(lobby->_nextBtn));
+    EXPECT_EQ(lobby->_stagetext->GetText(), "No daily city yet");
+    lobby->_playBtn->OnClick().Invoke();
+    EXPECT_FALSE(skyline::BlockMaker::Instance()->Busy());
+}
+
+} // namespace

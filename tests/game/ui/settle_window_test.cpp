@@ -79,6 +79,14 @@ TEST_F(SettleWindowTest, ClosedEarlyItLeavesLaterStarsUnpoppedAndReopenedStartsA
     EXPECT_EQ(Popped(*window), (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(SettleWindowTest, OnlyTheEarnedStarsPopTheOthersStayEmpty) {
+    Register(std::string(WindowName::WinSettleWindow), 3);
+    CommonWinSettleWindow* window = Open(std::string(WindowName::WinSettleWindow));
+    window->ShowStars(2);
+    world.StepSeconds(2.0);
+    EXPECT_EQ(Popped(*window), (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(SettleWindowTest, WithoutStarsItOpensAndClosesNormally) {
     Register(std::string(WindowName::FailSettleWindow), 0);
     engine::LogCapture log;
