@@ -50,6 +50,16 @@ FrameDrawList ShadowFrame() {
     return frame;
 }
 
+// A unit box standing on a 6 x 6 slab of ground: its shadow falls on the ground at kShadedGround,
+// while kSunnyGround, as far from it on the other side, is in the sun.
+void AddBoxOnGround(FrameDrawList& frame) {
+    const glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
+    const glm::mat4 box = glm::translate(glm::mat4(1.0f), {0, 0.5f, 0});
+    frame.batches.push_back(Cube(1, kGrey, {ground, box}));
+}
+constexpr glm::vec3 kShadedGround{1.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kSunnyGround{-1.0f, 0.0f, 0.0f};
+
 // Bounding box of the pixels that differ from the background.
 struct Ink {
     glm::ivec2 min{1 << 20};
@@ -167,12 +177,10 @@ TEST_F(RendererTest, UnlitSurfaceKeepsItsExactColour) {
 
 TEST_F(RendererTest, BoxCastsItsShadowAwayFromTheLight) {
     FrameDrawList frame = ShadowFrame();
-    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
-    glm::mat4 box = glm::translate(glm::mat4(1.0f), {0, 0.5f, 0});
-    frame.batches.push_back(Cube(1, kGrey, {ground, box}));
+    AddBoxOnGround(frame);
     Render(frame, kSize);
-    glm::ivec2 shaded = Project(kTopView, {1.0f, 0.0f, 0.0f});
-    glm::ivec2 sunny = Project(kTopView, {-1.0f, 0.0f, 0.0f});
+    const glm::ivec2 shaded = Project(kTopView, kShadedGround);
+    const glm::ivec2 sunny = Project(kTopView, kSunnyGround);
     EXPECT_LT(Pixel(shaded.x, shaded.y).g * 10, Pixel(sunny.x, sunny.y).g * 8);
     EXPECT_EQ(s_renderer->Stats().shadowDrawCalls, 1);
 }
@@ -195,12 +203,10 @@ TEST_F(RendererTest, GroundThatCastsNoShadowStillReceivesOne) {
 TEST_F(RendererTest, ACameraWithoutShadowsShowsTheGroundEvenWhereAShadowFalls) {
     FrameDrawList frame = ShadowFrame();
     frame.cameras[0].shadows = false;
-    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
-    glm::mat4 box = glm::translate(glm::mat4(1.0f), {0, 0.5f, 0});
-    frame.batches.push_back(Cube(1, kGrey, {ground, box}));
+    AddBoxOnGround(frame);
     Render(frame, kSize);
-    glm::ivec2 shaded = Project(kTopView, {1.0f, 0.0f, 0.0f});
-    glm::ivec2 sunny = Project(kTopView, {-1.0f, 0.0f, 0.0f});
+    const glm::ivec2 shaded = Project(kTopView, kShadedGround);
+    const glm::ivec2 sunny = Project(kTopView, kSunnyGround);
     EXPECT_NEAR(Pixel(shaded.x, shaded.y).g, Pixel(sunny.x, sunny.y).g, 2);
 }
 
@@ -270,9 +276,8 @@ TEST_F(RendererTest, RepeatedMeshAndMaterialPairsAreOneDrawCallPerPass) {
 
 TEST_F(RendererTest, StillSceneReusesTheShadowMapAndAMovedCasterRedrawsIt) {
     FrameDrawList frame = ShadowFrame();
-    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}), {6, 0.1f, 6});
-    frame.batches.push_back(Cube(1, kGrey, {ground, glm::translate(glm::mat4(1.0f), {0, 0.5f, 0})}));
-    glm::ivec2 beside = Project(kTopView, {1.0f, 0.0f, 0.0f});
+    AddBoxOnGround(frame);
+    const glm::ivec2 beside = Project(kTopView, kShadedGround);
     Render(frame, kSize);
     glm::ivec4 shaded = Pixel(beside.x, beside.y);
     Render(frame, kSize);
