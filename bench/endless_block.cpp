@@ -2,6 +2,7 @@
 // the longest frame (longest_frame_ms) stays near BlockMaker::Slice however hard the block, and
 // ready_ms says how long after the button the block is shown. Each repetition is one 6 x 6
 // crossing block (the hardest the lobby offers) from its own seed, in a headless runtime.
+#include "bench/seed_repetitions.h"
 #include "engine/backend/headless/headless_world.h"
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
@@ -42,7 +43,8 @@ void BM_EndlessSixBySixCrossing(benchmark::State& state) {
         while (maker->Busy()) {
             const Clock::time_point frameStart = Clock::now();
             world.Step();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            longest = std::max(longest,
+                               std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
             ++frames;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -54,10 +56,6 @@ void BM_EndlessSixBySixCrossing(benchmark::State& state) {
 BENCHMARK(BM_EndlessSixBySixCrossing)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(21)
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench_support::OneStagePerSeed);
 
 } // namespace

@@ -2,12 +2,12 @@
 // grade. Each repetition is one stage from its own seed (21 seeds per size and grade), from a
 // cold start (remembered line fits forgotten), so the median aggregate is the median over those
 // seeds and the seeds are the same on every run.
+#include "bench/seed_repetitions.h"
 #include "puzzle/generator.h"
 #include "puzzle/line_orderings.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -45,10 +45,6 @@ void EverySizeAndGrade(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_GenerateStage)
     ->Apply(EverySizeAndGrade)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(21)
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench_support::OneStagePerSeed);
 
 } // namespace
